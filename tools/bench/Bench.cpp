@@ -1,0 +1,25 @@
+#include "Bench.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iomanip>
+#include <iostream>
+
+namespace brix::bench {
+
+void report(std::string_view name, double value)
+{
+    const int digits = value == std::floor(value) ? 15 : 5;
+    std::cout << name << ' ' << std::setprecision(digits) << value << std::endl;
+}
+
+double percentile(std::vector<double> samples, double share)
+{
+    if (samples.empty())
+        return 0;
+    std::ranges::sort(samples);
+    const auto rank = static_cast<std::size_t>(std::ceil(share * static_cast<double>(samples.size())));
+    return samples[std::clamp<std::size_t>(rank, 1, samples.size()) - 1];
+}
+
+} // namespace brix::bench

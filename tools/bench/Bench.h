@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace brix::bench {
+
+/// The number that may follow a benchmark's name on the command line.
+using Amount = std::optional<long>;
+
+/// Prints one `name value` line.
+void report(std::string_view name, double value);
+
+/// The value that `share` (0 to 1) of the samples do not exceed; 0 without samples.
+double percentile(std::vector<double> samples, double share);
+
+} // namespace brix::bench

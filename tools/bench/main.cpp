@@ -1,0 +1,33 @@
+#include "Bench.h"
+
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+using namespace brix::bench;
+
+struct Benchmark {
+    std::string_view name;
+    std::string_view summary;
+    /// False when a figure that must be zero is not. Times are only reported.
+    bool (*run)(Amount);
+};
+
+const std::vector<Benchmark> benchmarks = {};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const Amount amount = argc == 3 ? Amount{std::atol(argv[2])} : std::nullopt;
+    const bool wellFormed = (argc == 2 || argc == 3) && amount.value_or(1) > 0;
+    for (const Benchmark& benchmark : benchmarks) {
+        if (wellFormed && benchmark.name == argv[1])
+            return benchmark.run(amount) ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
+    std::cerr << "usage: brix-bench NAME [AMOUNT]\n";
+    for (const Benchmark& benchmark : benchmarks)
+        std::cerr << "  " << benchmark.name << ": " << benchmark.summary << '\n';
+    return 2;
+}
