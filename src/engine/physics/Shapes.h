@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/physics/Vec2.h"
+
+#include <optional>
+
+namespace brix {
+
+struct Circle {
+    Vec2 centre;
+    double radius = 0;
+};
+
+struct Segment {
+    Vec2 from;
+    Vec2 to;
+};
+
+/// An upright rectangle; its edges belong to it.
+struct Box {
+    Vec2 topLeft;
+    Vec2 bottomRight;
+
+    constexpr Vec2 size() const { return bottomRight - topLeft; }
+    constexpr bool contains(Vec2 point) const
+    {
+        return point.x >= topLeft.x && point.x <= bottomRight.x && point.y >= topLeft.y &&
+               point.y <= bottomRight.y;
+    }
+};
+
+/// Where two segments cross, their ends included; none for parallel ones.
+std::optional<Vec2> lineIntersectLine(Segment first, Segment second);
+
+/// Where a segment crosses the edge of a circle. One that only grazes it, or lies inside, has no crossing.
+struct CircleCrossing {
+    std::optional<Vec2> enter;
+    std::optional<Vec2> exit;
+
+    bool intersects() const { return enter || exit; }
+    bool tangent() const { return enter && enter == exit; }
+};
+
+CircleCrossing lineIntersectCircle(Segment segment, Circle circle);
+
+} // namespace brix
