@@ -1,4 +1,4 @@
-find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Svg Network WebSockets)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Svg Network WebSockets DBus)
 find_package(nlohmann_json REQUIRED)
 find_package(Boost 1.81 REQUIRED)
 find_package(SQLite3 REQUIRED)

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace brix {
+
+/// The files below one directory, reached by relative names such as "records/r1.rc". A name that would
+/// lead out of the directory names no file.
+class Folder {
+public:
+    explicit Folder(QString root);
+
+    const QString& root() const { return m_root; }
+    /// The absolute path; empty for a name that leads outside.
+    QString path(const QString& name) const;
+
+    bool exists(const QString& name) const;
+    std::optional<QByteArray> read(const QString& name) const;
+    /// Replaces the file atomically with one that only the user can read, making its directories as
+    /// needed. A failure is logged and leaves the old content.
+    bool write(const QString& name, const QByteArray& content) const;
+    bool remove(const QString& name) const;
+    /// Deletes the directory with all that it holds.
+    void removeAll() const;
+
+private:
+    QString m_root;
+};
+
+} // namespace brix

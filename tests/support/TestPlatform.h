@@ -1,0 +1,93 @@
+#pragma once
+
+#include "platform/Platform.h"
+#include "support/Printers.h"
+
+#include <QTemporaryDir>
+
+#include <optional>
+
+namespace brix::test {
+
+/// Keeps every request and answers it a frame later from a script.
+class ScriptedHttp final : public Http {
+public:
+    using Http::Http;
+
+    /// Nothing, from either of these, leaves the request unanswered for good.
+    using Script = std::function<std::optional<HttpResponse>(const HttpRequest&)>;
+
+    /// Every request for `path`, such as "/getboard.php", gets `body`.
+    void answer(const QString& path, const QByteArray& body);
+    std::vector<HttpRequest> requestsFor(const QString& path) const;
+
+    std::map<QString, Script> scriptsByPath;
+    /// Serves the paths without a script. At first nobody is there.
+    Script otherwise = [](const HttpRequest&) { return HttpResponse{}; };
+    std::vector<HttpRequest> requests;
+
+private:
+    void transfer(const HttpRequest& request, const QObject* context, HttpCallback done) override;
+};
+
+/// A native extension that keeps its calls and gives prepared answers. Tests emit `status` themselves.
+class ScriptedExtension final : public ExtensionContext {
+public:
+    /// The argument lists of the calls of that name, oldest first.
+    Json callsOf(const QString& name) const;
+
+    std::map<QString, Json> answers;
+    std::vector<std::pair<QString, Json::array_t>> calls;
+
+private:
+    Json invoke(const QString& name, const Json::array_t& arguments) override;
+};
+
+class RecordingShell final : public Shell {
+public:
+    void openUrl(const QString& url) override { openedUrls << url; }
+    void setKeepAwake(bool on) override { keepsAwake = on; }
+    void quit() override { hasQuit = true; }
+    std::vector<NetworkInterface> networkInterfaces() const override { return interfaces; }
+
+    QStringList openedUrls;
+    bool keepsAwake = false;
+    bool hasQuit = false;
+    std::vector<NetworkInterface> interfaces;
+};
+
+/// Which edition a test runs, and on what.
+struct Device {
+    QString manufacturer = "Linux";
+    QString appId = linuxEdition().id;
+    Language language = Language::English;
+    /// What the native service gives as the device's address.
+    QString address = "TEST-DEVICE-1";
+    std::uint64_t seed = 1;
+    /// The device's disk. Hand the same one to a second platform to restart the game.
+    std::shared_ptr<QTemporaryDir> disk = std::make_shared<QTemporaryDir>();
+    /// The device's clock at launch: 2026-03-05 12:00 UTC.
+    qint64 time = 1'772'712'000'000;
+};
+
+/// A device whose clock is stepped by hand and whose network, shell and extensions are scripted.
+class TestPlatform final : public Platform {
+public:
+    static constexpr auto backEndRoot = "http://brix.test";
+
+    explicit TestPlatform(const Device& device = {});
+
+    /// Packs an extension into the edition, or gives the one that is there. Comes before `Moth` is built.
+    ScriptedExtension& extension(const QString& id);
+    ScriptedExtension& native();
+    ScriptedHttp& network() { return static_cast<ScriptedHttp&>(*http); }
+    RecordingShell& desktop() { return static_cast<RecordingShell&>(*shell); }
+
+    void runFrames(int count = 1);
+    void runSeconds(double seconds);
+
+private:
+    std::shared_ptr<QTemporaryDir> m_disk;
+};
+
+} // namespace brix::test
