@@ -9,6 +9,7 @@
 #include "platform/Lifecycle.h"
 #include "platform/Random.h"
 #include "platform/Shell.h"
+#include "platform/Sockets.h"
 #include "platform/Stores.h"
 #include "platform/SystemInfo.h"
 
@@ -42,6 +43,7 @@ public:
     Stores stores;
 
     std::unique_ptr<Http> http;
+    std::unique_ptr<Sockets> sockets;
     std::unique_ptr<Shell> shell;
     /// The native extensions that this edition carries, by id.
     std::map<QString, std::unique_ptr<ExtensionContext>> extensions;
