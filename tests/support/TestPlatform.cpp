@@ -65,6 +65,13 @@ Json ScriptedExtension::invoke(const QString& name, const Json::array_t& argumen
     return answers[name];
 }
 
+void ScriptedFileDialog::open(const FileRequest& request, const QObject* context, Chosen chosen)
+{
+    requests.push_back(request);
+    if (!choice.isEmpty())
+        m_clock.post(context, [chosen = std::move(chosen), path = choice] { chosen(path); });
+}
+
 TestPlatform::TestPlatform(const Device& device)
     : Platform(device.disk->filePath("data"), device.disk->filePath("cache"), device.seed)
     , m_disk(device.disk)
@@ -82,6 +89,8 @@ TestPlatform::TestPlatform(const Device& device)
     http = std::make_unique<ScriptedHttp>(clock);
     sockets = std::make_unique<DeadSockets>(clock);
     shell = std::make_unique<RecordingShell>();
+    audio = std::make_unique<RecordingAudio>(volume, clock);
+    fileDialog = std::make_unique<ScriptedFileDialog>(clock);
     native().answers = {{"MacAddress", device.address}, {"CountryCode", chinese ? "CN" : "GB"}};
 }
 
