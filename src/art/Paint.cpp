@@ -95,6 +95,15 @@ void drawGlow(QPainter& painter, QPointF centre, double radius, const QColor& co
     fillCircle(painter, centre, radius, radialGradient(centre, radius, fade));
 }
 
+void drawGlint(QPainter& painter, QPointF centre, double radius)
+{
+    QPainterPath flash(centre + QPointF(0, -radius));
+    for (const QPointF point : {QPointF(1, 0), QPointF(0, 1), QPointF(-1, 0), QPointF(0, -1)})
+        flash.quadTo(centre, centre + point * radius);
+    drawGlow(painter, centre, radius * 0.8, rgb(0xffffff, 0.5));
+    painter.fillPath(flash, Qt::white);
+}
+
 QFont gameFont(double size, bool bold)
 {
     QFont font(QStringList{"Inter", "Noto Sans CJK SC"});

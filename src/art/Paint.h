@@ -29,6 +29,8 @@ inline constexpr double shadowReach = 18;
 void drawShadow(QPainter& painter, const QRectF& area, double radius);
 /// Light that fades from `color` in the middle to nothing at `radius`.
 void drawGlow(QPainter& painter, QPointF centre, double radius, const QColor& color);
+/// The four-pointed flash of light on something polished.
+void drawGlint(QPainter& painter, QPointF centre, double radius);
 
 /// Inter, with Noto Sans CJK SC for Chinese, `size` stage units high.
 QFont gameFont(double size, bool bold = false);
