@@ -169,6 +169,7 @@ TEST(Audio, ChannelsRunOutAndComeBackAndASoundGoesWithItsContext)
     platform.runSeconds(1);
     EXPECT_FALSE(channel);
     EXPECT_EQ(ends, 0);
+    EXPECT_TRUE(platform.audio->play(click, platform.audio.get()));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Audio.h"
-#include "platform/desktop/Worker.h"
+#include "platform/desktop/SoundThread.h"
 
 #include <memory>
 
@@ -27,7 +27,7 @@ private:
 
     std::shared_ptr<SoundSystem> m_system;
     std::unique_ptr<Mixer> m_mixer;
-    Worker m_worker;
+    SoundThread m_worker;
 };
 
 } // namespace brix

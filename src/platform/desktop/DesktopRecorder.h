@@ -2,7 +2,7 @@
 
 #include "platform/ExtensionContext.h"
 #include "platform/Folder.h"
-#include "platform/desktop/Worker.h"
+#include "platform/desktop/SoundThread.h"
 
 #include <cstdint>
 #include <memory>
@@ -38,7 +38,7 @@ private:
     /// SDL's device; 0 while closed.
     std::uint32_t m_microphone = 0;
     std::vector<std::int16_t> m_samples;
-    Worker m_worker;
+    SoundThread m_worker;
 };
 
 } // namespace brix

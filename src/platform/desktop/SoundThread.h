@@ -6,10 +6,10 @@
 
 namespace brix {
 
-/// A thread that runs jobs one after the other, in the order given.
-class Worker {
+/// A thread for SDL calls that may block. It runs its jobs one after the other, in the order given.
+class SoundThread {
 public:
-    Worker();
+    SoundThread();
 
     void run(Callback job);
     /// Runs the waiting jobs and then `lastJob`, and ends the thread. The owner's destructor must call it.
