@@ -93,13 +93,11 @@ void BuddyManager::on(const wire::BuddyOnlineChanged& message)
 
 void BuddyManager::on(const wire::Invited& message)
 {
-    const auto invitation = fromWire(message.invitation);
-    if (!invitation)
-        return;
+    const GameInvitation invitation = fromWire(message.invitation);
     if (m_controller.isMeBusy())
-        return m_controller.acceptInvite(*invitation, false);
+        return m_controller.acceptInvite(invitation, false);
     m_controller.setMeBusy(true);
-    emit E_BUDDY_INVITATION(*invitation);
+    emit E_BUDDY_INVITATION(invitation);
 }
 
 } // namespace brix

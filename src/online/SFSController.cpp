@@ -47,11 +47,6 @@ SFSController::SFSController(Moth& moth, const GCHandler& identity, Mp3Helper& r
                      });
 }
 
-QString SFSController::groupOf(SimType game, int mode)
-{
-    return QString::fromStdString(std::string(toWord(game))) + QString::number(mode);
-}
-
 void SFSController::connect(const GameServerSettings& server, const QString& group)
 {
     reset();
@@ -266,13 +261,13 @@ void SFSController::on(const wire::ObjectReceived& message)
 }
 
 void SFSController::invitePlayer(const OnlineUser& invitee, int seconds, const QString& roomName,
-                                 SimType game)
+                                 const QString& gameWord)
 {
     m_awaitsReply = isConnected();
     send(wire::Invite{
         invitee.name.toStdString(),
         seconds,
-        {{wireKey::roomName, roomName.toStdString()}, {wireKey::gameType, std::string(toWord(game))}}});
+        {{wireKey::roomName, roomName.toStdString()}, {wireKey::gameType, gameWord.toStdString()}}});
 }
 
 void SFSController::on(const wire::InvitationAnswered& message)

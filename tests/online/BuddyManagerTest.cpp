@@ -18,7 +18,7 @@ struct Friends : testing::Test {
 
     void enterLobby(OnlineGame& game)
     {
-        game.connectTo(SFSController::groupOf(SimType::Pool9, 5));
+        game.connectTo("pool95");
         settle();
         game.sfs.joinLobby();
         settle();
@@ -34,7 +34,7 @@ struct Friends : testing::Test {
 
     void inviteBob(OnlineGame& game)
     {
-        game.sfs.invitePlayer({bob.id()}, 20, game.sfs.currentRoom()->name, SimType::Pool9);
+        game.sfs.invitePlayer({bob.id()}, 20, game.sfs.currentRoom()->name, "pool9");
     }
 
     const OnlineBuddy& annsBuddy() { return ann.online.buddies.buddies().value().at(0); }
@@ -92,7 +92,7 @@ TEST_F(Friends, AnAcceptedInvitationBringsBothIntoTheInvitersRoom)
     inviteBob(ann);
     settle();
     EXPECT_EQ(bob.invitation.inviter.displayName(), "Ann");
-    EXPECT_EQ(bob.invitation.gameType, SimType::Pool9);
+    EXPECT_EQ(bob.invitation.gameType, "pool9");
     EXPECT_EQ(bob.invitation.secondsForAnswer, 20);
 
     bob.sfs.acceptInvite(bob.invitation, true);
