@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 
 namespace brix {
 
@@ -26,6 +27,8 @@ signals:
     void deactivated();
     void networkChanged();
     void backPressed();
+    /// The system opened the application with a link.
+    void invoked(const QStringList& arguments);
     void exiting();
 
 private:

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "platform/AppSettings.h"
+#include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/ExtensionContext.h"
 #include "platform/Folder.h"
 #include "platform/GlobalVolume.h"
 #include "platform/Http.h"
 #include "platform/Lifecycle.h"
+#include "platform/Pickers.h"
 #include "platform/Random.h"
 #include "platform/Shell.h"
+#include "platform/Sockets.h"
 #include "platform/Stores.h"
 #include "platform/SystemInfo.h"
 
@@ -42,7 +45,13 @@ public:
     Stores stores;
 
     std::unique_ptr<Http> http;
+    std::unique_ptr<Sockets> sockets;
     std::unique_ptr<Shell> shell;
+    std::unique_ptr<Audio> audio;
+    std::unique_ptr<FileDialog> fileDialog;
+    /// Null on a device without one.
+    std::unique_ptr<MediaPicker> photoLibrary;
+    std::unique_ptr<MediaPicker> camera;
     /// The native extensions that this edition carries, by id.
     std::map<QString, std::unique_ptr<ExtensionContext>> extensions;
 

@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "support/Printers.h"
+#include "support/RecordingAudio.h"
 
 #include <QTemporaryDir>
 
@@ -30,6 +31,20 @@ private:
     void transfer(const HttpRequest& request, const QObject* context, HttpCallback done) override;
 };
 
+/// A network on which nobody listens, until the platform joins a `TestServer`.
+class DeadSockets final : public Sockets {
+public:
+    explicit DeadSockets(Clock& clock)
+        : m_clock(clock)
+    {}
+
+    Socket* open(const SocketAddress& address, const QByteArray& authorization, QObject* owner) override;
+    void probe(const SocketAddress& address, const QObject* context, std::function<void(bool)> done) override;
+
+private:
+    Clock& m_clock;
+};
+
 /// A native extension that keeps its calls and gives prepared answers. Tests emit `status` themselves.
 class ScriptedExtension final : public ExtensionContext {
 public:
@@ -54,6 +69,31 @@ public:
     bool keepsAwake = false;
     bool hasQuit = false;
     std::vector<NetworkInterface> interfaces;
+};
+
+/// A file dialog in which the player picks `choice` a frame after it opens.
+class ScriptedFileDialog final : public FileDialog {
+public:
+    explicit ScriptedFileDialog(Clock& clock)
+        : m_clock(clock)
+    {}
+
+    void open(const FileRequest& request, const QObject* context, Chosen chosen) override;
+
+    /// Empty: the player cancels.
+    QString choice;
+    std::vector<FileRequest> requests;
+
+private:
+    Clock& m_clock;
+};
+
+/// A photo library or a camera. Tests emit `picked` themselves.
+class ScriptedPicker final : public MediaPicker {
+public:
+    void open() override { ++timesOpened; }
+
+    int timesOpened = 0;
 };
 
 /// Which edition a test runs, and on what.
@@ -82,6 +122,8 @@ public:
     ScriptedExtension& native();
     ScriptedHttp& network() { return static_cast<ScriptedHttp&>(*http); }
     RecordingShell& desktop() { return static_cast<RecordingShell&>(*shell); }
+    RecordingAudio& speakers() { return static_cast<RecordingAudio&>(*audio); }
+    ScriptedFileDialog& files() { return static_cast<ScriptedFileDialog&>(*fileDialog); }
 
     void runFrames(int count = 1);
     void runSeconds(double seconds);

@@ -3,6 +3,7 @@
 #include "platform/desktop/DesktopNative.h"
 #include "platform/desktop/DesktopShell.h"
 #include "platform/desktop/NetworkHttp.h"
+#include "platform/desktop/NetworkSockets.h"
 
 #include <QGuiApplication>
 #include <QNetworkInformation>
@@ -32,6 +33,7 @@ DesktopPlatform::DesktopPlatform(AppSettings appSettings)
     settings = std::move(appSettings);
 
     http = std::make_unique<NetworkHttp>(clock);
+    sockets = std::make_unique<NetworkSockets>(clock);
     shell = std::make_unique<DesktopShell>();
     extensions[DesktopNative::id] = std::make_unique<DesktopNative>(home, locale);
 
