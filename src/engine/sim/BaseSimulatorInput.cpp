@@ -7,9 +7,10 @@
 namespace brix {
 namespace {
 
-/// Far beyond any cue and the rim of the spin control. They keep a peer's numbers from wrecking the physics.
+/// Far beyond anything that a player can do. They keep a peer's numbers from wrecking the table.
 constexpr double impulseLimit = 20000;
 constexpr Box spinLimits{{-2, -2}, {2, 2}};
+constexpr Box crossHairLimits{{-1e6, -1e6}, {1e6, 1e6}};
 
 /// A robot draws this often for a clear spot before it searches a grid with this pitch, in pixels.
 constexpr int robotPlaceDraws = 20;
@@ -173,7 +174,7 @@ void BaseSimulator::setCrossPos(double x, double y)
 {
     if (!m_cue.cueVisible())
         m_cue.initShow(m_cueBall->position());
-    m_cue.updateByPoint({x, y});
+    m_cue.updateByPoint(crossHairLimits.clamp({x, y}));
 }
 
 void BaseSimulator::placeCueBall(double x, double y)

@@ -1,0 +1,61 @@
+#include "art/Panel.h"
+
+#include "art/Paint.h"
+
+namespace brix {
+namespace {
+
+QString keyOf(const QString& look, const QRectF& area, double radius)
+{
+    return look + QString::asprintf(" panel %g %g %g %g %g", area.x(), area.y(), area.width(), area.height(),
+                                    radius);
+}
+
+} // namespace
+
+void drawPanel(QPainter& painter, const QRectF& area, PanelLook look, double radius)
+{
+    switch (look) {
+    case PanelLook::Plain:
+    case PanelLook::Framed:
+        drawShadow(painter, area, radius);
+        fillRounded(painter, area, radius, verticalGradient(area, palette::panelTop, palette::panelBottom));
+        strokeRounded(painter, area, radius,
+                      look == PanelLook::Framed ? faded(palette::brass, 0.6) : palette::edge, 1.5);
+        break;
+    case PanelLook::Well:
+        fillRounded(painter, area, radius, palette::well);
+        strokeRounded(painter, area, radius, verticalGradient(area, rgb(0x000000, 0.4), rgb(0xffffff, 0.08)),
+                      1);
+        break;
+    case PanelLook::Row: fillRounded(painter, area, radius, rgb(0xffffff, 0.055)); break;
+    }
+}
+
+void drawCard(QPainter& painter, const QRectF& area, const QColor& color, double radius)
+{
+    const QPointF lamp(area.center().x(), area.top() + area.height() * 0.2);
+    const double reach = QLineF(lamp, area.bottomLeft()).length();
+    drawShadow(painter, area, radius);
+    fillRounded(painter, area, radius, radialGradient(lamp, reach, {{0, color}, {1, color.darker(260)}}));
+    strokeRounded(painter, area, radius, rgb(0xffffff, 0.2), 1.5);
+}
+
+Panel::Panel(Clip& parent, const QRectF& area, PanelLook look, double radius)
+    : Picture(
+          parent, area, [=](QPainter& painter) { drawPanel(painter, area, look, radius); },
+          keyOf(QString::number(static_cast<int>(look)), area, radius))
+{
+    if (look == PanelLook::Plain || look == PanelLook::Framed)
+        setOverhang(shadowReach);
+}
+
+Panel::Panel(Clip& parent, const QRectF& area, const QColor& color, double radius)
+    : Picture(
+          parent, area, [=](QPainter& painter) { drawCard(painter, area, color, radius); },
+          keyOf(color.name(), area, radius))
+{
+    setOverhang(shadowReach);
+}
+
+} // namespace brix

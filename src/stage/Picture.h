@@ -1,0 +1,65 @@
+#pragma once
+
+#include "stage/Clip.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace brix {
+
+using DrawFunction = std::function<void(QPainter&)>;
+
+/// A clip that draws. It is rasterised once at the display's resolution and from then on only copied,
+/// also while it or a parent is tweened to another scale.
+class Picture : public Clip {
+public:
+    /// Pictures with the same `key` must look alike, and share one raster. Without a key it has its own.
+    Picture(Clip& parent, const QRectF& box, DrawFunction draw, QString key = {});
+
+    void setDrawing(DrawFunction draw, QString key = {});
+    /// Lets a shadow or a glow reach this far beyond the box without being part of what is hit.
+    void setOverhang(double overhang);
+    /// A picture snaps to whole pixels, which keeps it crisp. One that glides slowly should not.
+    void setSubPixel(bool subPixel = true) { m_subPixel = subPixel; }
+    /// Promises that every pixel of the box is painted, which makes copying it cheaper.
+    void setOpaque() { m_opaque = true; }
+
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+
+protected:
+    /// For a subclass that overrides `draw`.
+    Picture(Clip& parent, const QRectF& box);
+
+    /// Paints in the clip's own units, antialiased, with no pen and no brush to begin with.
+    virtual void draw(QPainter& painter);
+    /// Drops the raster, after a change to what `draw` paints.
+    void redraw();
+
+private:
+    double restingZoom() const;
+    QImage rasterise(double pixelsPerUnit, const QRect& pixels);
+
+    DrawFunction m_draw;
+    QString m_key;
+    double m_overhang = 0;
+    bool m_subPixel = false;
+    bool m_opaque = false;
+    QImage m_raster;
+    QRect m_rasterPixels;
+    double m_rasterScale = 0;
+};
+
+/// A clip that is painted afresh whenever it is shown: for a few strokes that change on every frame.
+/// Call `update` after a change.
+class Canvas : public Clip {
+public:
+    Canvas(Clip& parent, const QRectF& box, DrawFunction draw);
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+
+private:
+    DrawFunction m_draw;
+};
+
+} // namespace brix

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "stage/Clip.h"
+
+#include <QCache>
+#include <QGraphicsScene>
+#include <QImage>
+
+namespace brix {
+
+/// The top of a display tree, with what its clips share: the clock, the language, the tweens, the
+/// pointer and the rasterised pictures.
+class Stage final : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr QSizeF designSize{1136, 640};
+    /// What shows where no clip does.
+    static constexpr QColor bareColor{0x07, 0x0b, 0x12};
+
+    Stage(Clock& clock, QSizeF size, Language language);
+    ~Stage() override;
+
+    Clip& root() const { return *m_root; }
+    QSizeF size() const { return m_scene.sceneRect().size(); }
+    Language language() const { return m_language; }
+    Clock& clock() const { return m_clock; }
+    Tweener& tweener() { return m_tweener; }
+    QGraphicsScene& scene() { return m_scene; }
+    /// Rasters by picture and size; the least recently used go first.
+    QCache<QString, QImage>& rasters() { return m_rasters; }
+
+    /// Where the pointer is, in stage units.
+    QPointF pointer() const { return m_pointer; }
+    bool isPointerDown() const { return m_pointerDown; }
+    /// The topmost clip with a box of its own that listens at the point; else the root.
+    Clip& clipAt(QPointF point) const;
+    /// The control at the point, if any.
+    Clip* controlAt(QPointF point) const;
+
+    // Input, from the window.
+    void movePointer(QPointF point);
+    void press(QPointF point);
+    void release(QPointF point);
+
+signals:
+    /// Before any clip hears of it. Stopping the event keeps it from them all.
+    void pressCaptured(brix::PointerEvent& event);
+    void releaseCaptured(brix::PointerEvent& event);
+    /// The wheel turned by this many notches, positive away from the player.
+    void wheeled(double notches);
+
+private:
+    void bubble(PointerEvent& event, void (Clip::*signal)(PointerEvent&)) const;
+
+    Clock& m_clock;
+    Language m_language;
+    Tweener m_tweener;
+    QCache<QString, QImage> m_rasters;
+    QGraphicsScene m_scene;
+    Clip* m_root;
+
+    QPointF m_pointer;
+    QPointF m_pressPoint;
+    bool m_pointerDown = false;
+    QPointer<Clip> m_heldControl;
+};
+
+} // namespace brix
