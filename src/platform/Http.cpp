@@ -37,7 +37,8 @@ void Http::send(HttpRequest request, const QObject* context, HttpCallback done)
     const bool toBackEnd = url.scheme() == m_authorizedRoot.scheme() &&
                            url.authority() == m_authorizedRoot.authority() &&
                            url.path().startsWith(m_authorizedRoot.path() + '/');
-    request.authorization = toBackEnd ? m_authorization : QByteArray();
+    if (toBackEnd)
+        request.authorization = m_authorization;
     transfer(request, context, finish);
 }
 

@@ -16,8 +16,10 @@ struct HttpRequest {
     QByteArray method = "GET";
     QByteArray contentType;
     QByteArray body;
-    /// Filled in by `Http` for the back end alone.
+    /// Filled in by `Http` for the back end, and by the tunnel for the game server.
     QByteArray authorization;
+    /// How long the server may hold the request back on purpose, as it does with a long poll.
+    double holdMs = 0;
 };
 
 struct HttpResponse {
@@ -43,7 +45,7 @@ public:
     explicit Http(Clock& clock);
     virtual ~Http() = default;
 
-    /// From now on requests below `root`, and no others, carry `authorization`.
+    /// From now on requests below `root` carry `authorization`.
     void authorize(const QString& root, const QByteArray& authorization);
 
     void send(HttpRequest request, const QObject* context, HttpCallback done = {});

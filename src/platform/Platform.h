@@ -11,6 +11,7 @@
 #include "platform/Pickers.h"
 #include "platform/Random.h"
 #include "platform/Shell.h"
+#include "platform/Sockets.h"
 #include "platform/Stores.h"
 #include "platform/SystemInfo.h"
 
@@ -44,6 +45,7 @@ public:
     Stores stores;
 
     std::unique_ptr<Http> http;
+    std::unique_ptr<Sockets> sockets;
     std::unique_ptr<Shell> shell;
     std::unique_ptr<Audio> audio;
     std::unique_ptr<FileDialog> fileDialog;

@@ -28,6 +28,27 @@ void ScriptedHttp::transfer(const HttpRequest& request, const QObject* context, 
         clock().post(context, [done = std::move(done), response] { done(*response); });
 }
 
+Socket* DeadSockets::open(const SocketAddress&, const QByteArray&, QObject* owner)
+{
+    struct Refused final : Socket {
+        using Socket::Socket;
+        void send(const QByteArray&) override {}
+        void close() override
+        {
+            blockSignals(true);
+            deleteLater();
+        }
+    };
+    Socket* socket = new Refused(owner);
+    m_clock.post(socket, [socket] { emit socket->closed(); });
+    return socket;
+}
+
+void DeadSockets::probe(const SocketAddress&, const QObject* context, std::function<void(bool)> done)
+{
+    m_clock.post(context, [done = std::move(done)] { done(false); });
+}
+
 Json ScriptedExtension::callsOf(const QString& name) const
 {
     Json found = Json::array();
@@ -66,6 +87,7 @@ TestPlatform::TestPlatform(const Device& device)
     clock.setDeviceTime(device.time);
 
     http = std::make_unique<ScriptedHttp>(clock);
+    sockets = std::make_unique<DeadSockets>(clock);
     shell = std::make_unique<RecordingShell>();
     audio = std::make_unique<RecordingAudio>(volume, clock);
     fileDialog = std::make_unique<ScriptedFileDialog>(clock);

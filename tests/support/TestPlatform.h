@@ -31,6 +31,20 @@ private:
     void transfer(const HttpRequest& request, const QObject* context, HttpCallback done) override;
 };
 
+/// A network on which nobody listens, until the platform joins a `TestServer`.
+class DeadSockets final : public Sockets {
+public:
+    explicit DeadSockets(Clock& clock)
+        : m_clock(clock)
+    {}
+
+    Socket* open(const SocketAddress& address, const QByteArray& authorization, QObject* owner) override;
+    void probe(const SocketAddress& address, const QObject* context, std::function<void(bool)> done) override;
+
+private:
+    Clock& m_clock;
+};
+
 /// A native extension that keeps its calls and gives prepared answers. Tests emit `status` themselves.
 class ScriptedExtension final : public ExtensionContext {
 public:

@@ -1,4 +1,5 @@
 #include "Bench.h"
+#include "EngineBench.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -14,7 +15,9 @@ struct Benchmark {
     bool (*run)(Amount);
 };
 
-const std::vector<Benchmark> benchmarks = {};
+const std::vector<Benchmark> benchmarks = {
+    {"engine", "speed and trueness of the table, over AMOUNT random shots", runEngine},
+};
 
 } // namespace
 

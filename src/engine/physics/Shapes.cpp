@@ -15,7 +15,7 @@ std::optional<Vec2> lineIntersectLine(Segment first, Segment second)
     const double onSecond = offset.cross(along) / determinant;
     if (onFirst < 0 || onFirst > 1 || onSecond < 0 || onSecond > 1)
         return std::nullopt;
-    return onFirst == 0 ? first.from : second.from + across * onSecond;
+    return second.from + across * onSecond;
 }
 
 CircleCrossing lineIntersectCircle(Segment segment, Circle circle)

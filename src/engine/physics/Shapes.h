@@ -2,6 +2,7 @@
 
 #include "engine/physics/Vec2.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace brix {
@@ -9,11 +10,15 @@ namespace brix {
 struct Circle {
     Vec2 centre;
     double radius = 0;
+
+    bool operator==(const Circle&) const = default;
 };
 
 struct Segment {
     Vec2 from;
     Vec2 to;
+
+    bool operator==(const Segment&) const = default;
 };
 
 /// An upright rectangle; its edges belong to it.
@@ -22,6 +27,15 @@ struct Box {
     Vec2 bottomRight;
 
     constexpr Vec2 size() const { return bottomRight - topLeft; }
+    constexpr Box shrunk(double margin) const
+    {
+        return {topLeft + Vec2{margin, margin}, bottomRight - Vec2{margin, margin}};
+    }
+    /// The point of the box that lies nearest to `point`.
+    constexpr Vec2 clamp(Vec2 point) const
+    {
+        return {std::clamp(point.x, topLeft.x, bottomRight.x), std::clamp(point.y, topLeft.y, bottomRight.y)};
+    }
     constexpr bool contains(Vec2 point) const
     {
         return point.x >= topLeft.x && point.x <= bottomRight.x && point.y >= topLeft.y &&

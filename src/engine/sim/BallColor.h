@@ -54,6 +54,12 @@ constexpr int snookerValue(BallColor color)
     return color <= BallColor::Black ? static_cast<int>(color) : 0;
 }
 
+/// Whether `ball` answers to the ball on. "Any" is every ball but a red.
+constexpr bool isBallOn(BallColor ball, BallColor on)
+{
+    return on == BallColor::Any ? ball != BallColor::Red : ball == on;
+}
+
 /// "white", "red", ... "solid", "strip", "1" to "9", "any", or "" for none.
 std::string_view toWord(BallColor color);
 std::optional<BallColor> ballColorFromWord(std::string_view word);

@@ -1,7 +1,5 @@
 #include "engine/sim/TableGeometry.h"
 
-#include "engine/sim/Const.h"
-
 namespace brix {
 namespace {
 
@@ -15,12 +13,11 @@ struct Quarter {
     Circle middlePocket;
 };
 
-constexpr TableGeometry makeTable(double ballRadius, double ballDensity, Vec2 white, Quarter quarter)
+constexpr TableGeometry makeTable(TableGeometry table, Quarter quarter)
 {
     constexpr double faceX = Const::tableRectWidth / 2;
     constexpr double faceY = Const::tableRectHeight / 2;
     const auto [jaw, middleX, cornerX, cornerY, corner, middle] = quarter;
-    TableGeometry table{.ballRadius = ballRadius, .ballDensity = ballDensity, .white = white};
 
     std::size_t count = 0;
     for (const Vec2 side : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}}) {
@@ -42,14 +39,22 @@ constexpr TableGeometry makeTable(double ballRadius, double ballDensity, Vec2 wh
     return table;
 }
 
-constexpr TableGeometry snookerTable = makeTable(10, 5, {-338, -32},
+constexpr TableGeometry snookerTable = makeTable({.ballRadius = 10,
+                                                  .ballDensity = 5,
+                                                  .white = {-338, -32},
+                                                  .openingArea = PlaceArea::D,
+                                                  .foulArea = PlaceArea::D},
                                                  {.jawRadius = 10,
                                                   .middleJawX = 29,
                                                   .cornerJawX = 420,
                                                   .cornerJawY = 180,
                                                   .cornerPocket = {{456, 216}, 17},
                                                   .middlePocket = {{0, 230}, 16}});
-constexpr TableGeometry poolTable = makeTable(12, 3, {-300, 0},
+constexpr TableGeometry poolTable = makeTable({.ballRadius = 12,
+                                               .ballDensity = 3,
+                                               .white = {-300, 0},
+                                               .openingArea = PlaceArea::Break,
+                                               .foulArea = PlaceArea::Foul},
                                               {.jawRadius = 12,
                                                .middleJawX = 36,
                                                .cornerJawX = 412,
@@ -58,6 +63,21 @@ constexpr TableGeometry poolTable = makeTable(12, 3, {-300, 0},
                                                .middlePocket = {{0, 240}, 24}});
 
 } // namespace
+
+std::optional<CushionCrossing> TableGeometry::lineIntersectBoard(Segment path, bool offset) const
+{
+    constexpr double roundingPixels = 1e-6;
+    const double inset = offset ? ballRadius : 0;
+    for (const auto& [from, to] : cushions) {
+        const bool side = from.x == to.x;
+        const Vec2 shift =
+            side ? Vec2{std::copysign(inset, from.x), 0} : Vec2{0, std::copysign(inset, from.y)};
+        const auto point = lineIntersectLine(path, {from - shift, to - shift});
+        if (point && distance(*point, path.from) > roundingPixels)
+            return CushionCrossing{*point, side};
+    }
+    return std::nullopt;
+}
 
 const TableGeometry& tableGeometry(SimType type)
 {

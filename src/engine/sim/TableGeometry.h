@@ -2,6 +2,7 @@
 
 #include "engine/physics/Shapes.h"
 #include "engine/sim/BallColor.h"
+#include "engine/sim/Const.h"
 #include "engine/sim/SimType.h"
 
 #include <array>
@@ -19,6 +20,12 @@ enum class PlaceArea {
     Foul,
 };
 
+struct CushionCrossing {
+    Vec2 point;
+    /// The left or the right cushion, not a top or bottom one.
+    bool sideCushion = false;
+};
+
 /// The measures of a table in table pixels. Its bodies and its picture are both made from them.
 struct TableGeometry {
     double ballRadius = 0;
@@ -32,12 +39,23 @@ struct TableGeometry {
     std::array<Circle, 6> pockets;
     /// Where the cue ball starts, and where dragging it in hand starts.
     Vec2 white;
+    /// Where the ball in hand may go for the opening shot, and later in the game.
+    PlaceArea openingArea = PlaceArea::None;
+    PlaceArea foulArea = PlaceArea::None;
 
     /// Where table messages hang: below the top middle pocket.
     Vec2 messageAnchor() const { return pockets[1].centre + Vec2{0, 2 * pockets[1].radius}; }
+
+    /// The first cushion that `path` crosses, not counting one that it starts on. With `offset` the
+    /// cushions are moved in by a ball's radius, to where a ball's centre is when it touches them.
+    std::optional<CushionCrossing> lineIntersectBoard(Segment path, bool offset) const;
 };
 
 const TableGeometry& tableGeometry(SimType type);
+
+/// Between the cushion faces. No ball's centre comes to rest outside it, not even in a pocket's mouth.
+inline constexpr Box playingArea{{-Const::tableRectWidth / 2, -Const::tableRectHeight / 2},
+                                 {Const::tableRectWidth / 2, Const::tableRectHeight / 2}};
 
 /// The D is the half of this circle that lies towards negative x.
 inline constexpr Circle snookerD{{-296.8, 0}, 88.65};

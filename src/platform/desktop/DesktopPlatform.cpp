@@ -6,6 +6,7 @@
 #include "platform/desktop/DesktopRecorder.h"
 #include "platform/desktop/DesktopShell.h"
 #include "platform/desktop/NetworkHttp.h"
+#include "platform/desktop/NetworkSockets.h"
 #include "platform/desktop/SoundSystem.h"
 
 #include <QGuiApplication>
@@ -36,6 +37,7 @@ DesktopPlatform::DesktopPlatform(AppSettings appSettings)
     settings = std::move(appSettings);
 
     http = std::make_unique<NetworkHttp>(clock);
+    sockets = std::make_unique<NetworkSockets>(clock);
     shell = std::make_unique<DesktopShell>();
     extensions[DesktopNative::id] = std::make_unique<DesktopNative>(home, locale);
     fileDialog = std::make_unique<DesktopFileDialog>();

@@ -37,9 +37,10 @@ void NetworkHttp::transfer(const HttpRequest& request, const QObject* context, H
                                ? m_network.get(headerOf(request))
                                : m_network.sendCustomRequest(headerOf(request), request.method, request.body);
 
-    const auto restartSilence = [this, reply, silence = std::make_shared<Timer>()] {
+    const auto restartSilence = [this, reply, limitMs = silenceLimitMs + request.holdMs,
+                                 silence = std::make_shared<Timer>()] {
         silence->stop();
-        *silence = clock().after(silenceLimitMs, reply, [reply] { reply->abort(); });
+        *silence = clock().after(limitMs, reply, [reply] { reply->abort(); });
     };
     restartSilence();
     QObject::connect(reply, &QNetworkReply::uploadProgress, reply, restartSilence);

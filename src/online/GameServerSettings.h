@@ -1,0 +1,17 @@
+#pragma once
+
+#include "wire/Messages.h"
+
+#include <QString>
+
+namespace brix {
+
+/// Where and how the game server is reached.
+struct GameServerSettings {
+    QString GAME_HOST;
+    int GAME_PORT = 9933;
+    QString GAME_ZONE = wire::defaultZone;
+    int GAME_HEARTBEAT = 3000; ///< Milliseconds.
+};
+
+} // namespace brix

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "online/GameServerSettings.h"
+#include "platform/Http.h"
+#include "platform/Json.h"
+#include "platform/Text.h"
+
+#include <QImage>
+
+#include <deque>
+
+namespace brix {
+
+class Moth;
+
+/// A word from the operators to every player.
+struct ServerNotice {
+    int id = 0;
+    Text text;
+};
+
+/// The client of the game's own endpoints on the back end, and the watch on whether they can be reached.
+/// A callback runs once, later, and not after its `context` is gone.
+class ServerHandler final : public QObject {
+    Q_OBJECT
+
+public:
+    /// A player record as it is stored; nothing when none came.
+    using RecordCallback = std::function<void(const std::optional<Json>& record)>;
+    /// The answer's text; empty after an I/O error.
+    using TextCallback = std::function<void(const QByteArray& text)>;
+    using VerdictCallback = std::function<void(bool accepted)>;
+
+    /// `messageID` gives the id of the last message that the player was shown; below 0 without a record.
+    ServerHandler(Moth& moth, std::function<int()> messageID);
+
+    /// Starts the watch and the activity report and fetches the game server's settings. Only the first
+    /// call counts.
+    void ActivateOnce(const QString& playerId);
+
+    const GameServerSettings& gameServer() const { return m_gameServer; }
+
+    /// Any stored player but this one, to lend a robot a profile.
+    void getRandomPlayer(const QObject* context, RecordCallback done);
+    void getPlayerData(const QString& playerId, const QObject* context, RecordCallback done);
+    void getBoard(const QObject* context, TextCallback done);
+    void getMatchRecord(const QObject* context, TextCallback done);
+    void getFamesPlayer(const QObject* context, TextCallback done);
+    /// A nickname is accepted when the back end cannot be asked.
+    void validateNick(const QString& nickname, const QObject* context, VerdictCallback done);
+    void verifyReferer(const QString& referrerId, const QObject* context, VerdictCallback done);
+    /// `done` is not called when there is no such flag.
+    void getCountryFlag(const QString& countryCode, const QObject* context,
+                        std::function<void(const QImage&)> done);
+
+    void sendFeedback(const QString& text);
+    void recordSales(const QString& itemId);
+    void saveMatchRecord(const QByteArray& recordJson);
+
+    /// Received and not yet shown, oldest first. Whoever shows one takes it off.
+    std::deque<ServerNotice> msgList;
+
+signals:
+    /// The result of every reachability check: whether the network-lost icon belongs on the screen.
+    void networkLost(bool lost);
+
+private:
+    void checkBackEnd();
+    void checkGameServer();
+    void adoptGameSettings(const Json& answer);
+    void reportActivityIfDue();
+    void queueMessages(const Json& answer);
+
+    QString url(const QString& path, const Fields& query = {}) const;
+    void get(const QString& path, const Fields& query, const QObject* context, TextCallback done = {});
+    /// The application id with its channel.
+    QString edition() const;
+    QString runTime() const;
+
+    Moth& m_moth;
+    std::function<int()> m_messageID;
+    GameServerSettings m_gameServer;
+    QString m_playerId;
+    bool m_activated = false;
+    bool m_backEndReachable = false;
+    qint64 m_lastReportMs = 0;
+};
+
+} // namespace brix

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "server/game/Peer.h"
+
+#include <map>
+#include <set>
+#include <unordered_map>
+
+namespace brix::server {
+
+/// The groups, the game rooms in them and the lobby, and who is where.
+class Rooms {
+public:
+    explicit Rooms(Clock clock);
+
+    void subscribe(const Peer& peer, const std::string& group);
+    void unsubscribe(const Peer& peer, const std::string& group);
+    void find(const Peer& peer, const wire::FindRooms& search) const;
+    /// Each is true when the peer has changed room.
+    bool create(const Peer& peer, const wire::CreateGameRoom& settings);
+    bool join(const Peer& peer, const wire::JoinRoom& request);
+    /// To the others in the sender's game room.
+    void relay(const Peer& sender, const wire::ServerMessage& message) const;
+    void forget(const Peer& peer);
+
+    /// Who has sat alone in a quick-match room for at least this long.
+    std::vector<PeerId> aloneFor(Time time) const;
+
+private:
+    struct GameRoom {
+        int id = 0;
+        std::string name;
+        std::string group;
+        int maxUsers = 0;
+        std::vector<const Peer*> members;
+        bool matchBegun = false;
+
+        bool hasFreePlace() const { return !matchBegun && std::ssize(members) < maxUsers; }
+        wire::Room summary() const;
+    };
+
+    struct Group {
+        std::set<const Peer*, ByArrival> subscribers;
+        std::map<int, const GameRoom*> rooms;
+    };
+
+    struct Presence {
+        std::set<std::string> groups;
+        GameRoom* room = nullptr;
+        bool inLobby = false;
+    };
+
+    GameRoom* lookUp(const wire::JoinRoom& request);
+    void enterLobby(const Peer& peer);
+    void enter(const Peer& peer, GameRoom& room);
+    void leave(const Peer& peer);
+    void noteIfAlone(const GameRoom& room);
+    void dropIfUnused(const std::string& group);
+
+    Clock m_clock;
+    std::unordered_map<int, GameRoom> m_rooms;
+    std::unordered_map<std::string, int> m_roomIds;
+    std::unordered_map<std::string, Group> m_groups;
+    std::unordered_map<PeerId, Presence> m_presences;
+    std::map<PeerId, Time> m_aloneSince;
+    int m_lobbyUsers = 0;
+    int m_lastRoomId = 0;
+};
+
+} // namespace brix::server
