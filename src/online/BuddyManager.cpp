@@ -11,9 +11,10 @@ BuddyManager::BuddyManager(SFSController& controller, const GCHandler& identity)
     , m_identity(identity)
 {
     connect(&controller, &SFSController::subscribed, this, &BuddyManager::init);
-    connect(&controller.sfs(), &MultiplayerClient::received, this, [this](const wire::ServerMessage& message) {
-        std::visit([this](const auto& content) { on(content); }, message);
-    });
+    connect(&controller.sfs(), &MultiplayerClient::received, this,
+            [this](const wire::ServerMessage& message) {
+                std::visit([this](const auto& content) { on(content); }, message);
+            });
 }
 
 const std::optional<std::vector<OnlineBuddy>>& BuddyManager::buddies() const
