@@ -90,9 +90,11 @@ Game::Game(const GameSetup& setup)
 /// A scene hands out the keyboard focus only while it believes its window to be active.
 void Game::activateScene()
 {
+    QGraphicsScene& scene = services().stage.scene();
     QEvent activation(QEvent::WindowActivate);
-    if (!services().stage.scene().isActive())
-        QCoreApplication::sendEvent(&services().stage.scene(), &activation);
+    if (!scene.isActive())
+        QCoreApplication::sendEvent(&scene, &activation);
+    scene.setFocus();
 }
 
 void Game::storePlayer(const GameSetup& setup)
