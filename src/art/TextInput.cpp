@@ -42,10 +42,12 @@ TextInput::TextInput(Clip& parent, double width, double height, const Text& plac
     editor->setPalette(inputPalette());
     editor->setAttribute(Qt::WA_TranslucentBackground);
     editor->setMinimumSize(1, 1);
+    editor->setFocus(); // Within its proxy, which otherwise has nobody to hand the input method to.
 
     auto* proxy = new QGraphicsProxyWidget(this);
     proxy->setWidget(editor);
     proxy->setGeometry(box().adjusted(12, 6, -12, -6));
+    setFlag(ItemIsFocusable);
     setFocusProxy(proxy);
 }
 

@@ -11,9 +11,10 @@ BuddyManager::BuddyManager(SFSController& controller, const GCHandler& identity)
     , m_identity(identity)
 {
     connect(&controller, &SFSController::subscribed, this, &BuddyManager::init);
-    connect(&controller.sfs(), &MultiplayerClient::received, this, [this](const wire::ServerMessage& message) {
-        std::visit([this](const auto& content) { on(content); }, message);
-    });
+    connect(&controller.sfs(), &MultiplayerClient::received, this,
+            [this](const wire::ServerMessage& message) {
+                std::visit([this](const auto& content) { on(content); }, message);
+            });
 }
 
 const std::optional<std::vector<OnlineBuddy>>& BuddyManager::buddies() const
@@ -92,13 +93,11 @@ void BuddyManager::on(const wire::BuddyOnlineChanged& message)
 
 void BuddyManager::on(const wire::Invited& message)
 {
-    const auto invitation = fromWire(message.invitation);
-    if (!invitation)
-        return;
+    const GameInvitation invitation = fromWire(message.invitation);
     if (m_controller.isMeBusy())
-        return m_controller.acceptInvite(*invitation, false);
+        return m_controller.acceptInvite(invitation, false);
     m_controller.setMeBusy(true);
-    emit E_BUDDY_INVITATION(*invitation);
+    emit E_BUDDY_INVITATION(invitation);
 }
 
 } // namespace brix

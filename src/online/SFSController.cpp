@@ -41,14 +41,10 @@ SFSController::SFSController(Moth& moth, const GCHandler& identity, Mp3Helper& r
 {
     QObject::connect(&m_client, &MultiplayerClient::connection, this, &SFSController::onConnection);
     QObject::connect(&m_client, &MultiplayerClient::connectionLost, this, &SFSController::onConnectionLost);
-    QObject::connect(&m_client, &MultiplayerClient::received, this, [this](const wire::ServerMessage& message) {
-        std::visit([this](const auto& content) { on(content); }, message);
-    });
-}
-
-QString SFSController::groupOf(SimType game, int mode)
-{
-    return QString::fromStdString(std::string(toWord(game))) + QString::number(mode);
+    QObject::connect(&m_client, &MultiplayerClient::received, this,
+                     [this](const wire::ServerMessage& message) {
+                         std::visit([this](const auto& content) { on(content); }, message);
+                     });
 }
 
 void SFSController::connect(const GameServerSettings& server, const QString& group)
@@ -137,11 +133,8 @@ void SFSController::on(const wire::Refused& refusal)
             emit roomGroupSubscribeError();
         break;
     case wire::Request::CreateRoom:
-    case wire::Request::JoinRoom:
-        onRoomRefused(refusal);
-        break;
-    case wire::Request::Buddy:
-        break;
+    case wire::Request::JoinRoom: onRoomRefused(refusal); break;
+    case wire::Request::Buddy: break;
     }
 }
 
@@ -227,8 +220,7 @@ void SFSController::onRoomRefused(const wire::Refused& refusal)
 {
     const QString errorMessage = QString::fromStdString(refusal.message);
     switch (takeRoomAnswer()) {
-    case Purpose::None:
-        break;
+    case Purpose::None: break;
     case Purpose::FoundQuickMatch: // Somebody else was quicker.
         createRoom(Purpose::OwnQuickMatch);
         break;
@@ -268,13 +260,14 @@ void SFSController::on(const wire::ObjectReceived& message)
         emit objectMessage(fromWire(message));
 }
 
-void SFSController::invitePlayer(const OnlineUser& invitee, int seconds, const QString& roomName, SimType game)
+void SFSController::invitePlayer(const OnlineUser& invitee, int seconds, const QString& roomName,
+                                 const QString& gameWord)
 {
     m_awaitsReply = isConnected();
     send(wire::Invite{
         invitee.name.toStdString(),
         seconds,
-        {{wireKey::roomName, roomName.toStdString()}, {wireKey::gameType, std::string(toWord(game))}}});
+        {{wireKey::roomName, roomName.toStdString()}, {wireKey::gameType, gameWord.toStdString()}}});
 }
 
 void SFSController::on(const wire::InvitationAnswered& message)

@@ -19,11 +19,9 @@ class SFSController final : public QObject {
 public:
     SFSController(Moth& moth, const GCHandler& identity, Mp3Helper& recorder);
 
-    /// The room group of a game and an online mode, such as "pool85".
-    static QString groupOf(SimType game, int mode);
-
-    /// Connects afresh, logs in and subscribes `group`. Ends in `userVariablesUpdate`, or else in
-    /// `connection`, `loginError`, `roomGroupSubscribeError` or `connectionLost`.
+    /// Connects afresh, logs in and subscribes `group`: a game word and a mode digit. Ends in
+    /// `userVariablesUpdate`, or else in `connection`, `loginError`, `roomGroupSubscribeError` or
+    /// `connectionLost`.
     void connect(const GameServerSettings& server, const QString& group);
     /// Disconnects without a `connectionLost`.
     void logOut();
@@ -46,7 +44,8 @@ public:
     void unSubscribeAll();
 
     /// `invitationReply`, if the invitee answers in time.
-    void invitePlayer(const OnlineUser& invitee, int seconds, const QString& roomName, SimType game);
+    void invitePlayer(const OnlineUser& invitee, int seconds, const QString& roomName,
+                      const QString& gameWord);
     /// To refuse also clears the player's busy mark.
     void acceptInvite(const GameInvitation& invitation, bool accept);
     void setMeBusy(bool busy);

@@ -21,8 +21,9 @@ ServerHandler::TextCallback readingRecord(ServerHandler::RecordCallback done)
 
 bool isLetters(const QString& text)
 {
-    return !text.isEmpty() &&
-           std::ranges::all_of(text, [](QChar letter) { return letter.unicode() < 128 && letter.isLetter(); });
+    return !text.isEmpty() && std::ranges::all_of(text, [](QChar letter) {
+        return letter.unicode() < 128 && letter.isLetter();
+    });
 }
 
 } // namespace
@@ -89,7 +90,8 @@ void ServerHandler::reportActivityIfDue()
     Fields query{{"gid", edition() + m_moth.AppVersionLable()}, {"pid", m_playerId}, {"t", runTime()}};
     if (const int lastShown = m_messageID(); lastShown >= 0)
         query.emplace_back("mid", QString::number(lastShown));
-    get("/activereport.php", query, this, [this](const QByteArray& answer) { queueMessages(parseJson(answer)); });
+    get("/activereport.php", query, this,
+        [this](const QByteArray& answer) { queueMessages(parseJson(answer)); });
 }
 
 void ServerHandler::queueMessages(const Json& answer)
@@ -100,7 +102,8 @@ void ServerHandler::queueMessages(const Json& answer)
     for (const Json& entry : list) {
         const int id = intAt(entry, "id", -1);
         if (id >= 0 && std::ranges::count(msgList, id, &ServerNotice::id) == 0)
-            msgList.push_back({id, {Base64Util::decode(textAt(entry, "en")), Base64Util::decode(textAt(entry, "cn"))}});
+            msgList.push_back(
+                {id, {Base64Util::decode(textAt(entry, "en")), Base64Util::decode(textAt(entry, "cn"))}});
     }
 }
 
@@ -163,7 +166,8 @@ void ServerHandler::getCountryFlag(const QString& countryCode, const QObject* co
 
 void ServerHandler::sendFeedback(const QString& text)
 {
-    get("/feedback.php", {{"gid", edition() + m_moth.AppVersionLable()}, {"pid", m_playerId}, {"c", text}}, this);
+    get("/feedback.php", {{"gid", edition() + m_moth.AppVersionLable()}, {"pid", m_playerId}, {"c", text}},
+        this);
 }
 
 void ServerHandler::recordSales(const QString& itemId)
@@ -195,10 +199,11 @@ QString ServerHandler::url(const QString& path, const Fields& query) const
 
 void ServerHandler::get(const QString& path, const Fields& query, const QObject* context, TextCallback done)
 {
-    m_moth.platform().http->get(url(path, query), context, [done = std::move(done)](const HttpResponse& response) {
-        if (done)
-            done(response.body);
-    });
+    m_moth.platform().http->get(url(path, query), context,
+                                [done = std::move(done)](const HttpResponse& response) {
+                                    if (done)
+                                        done(response.body);
+                                });
 }
 
 QString ServerHandler::edition() const

@@ -44,6 +44,12 @@ Audio::Audio(const GlobalVolume& globalVolume)
     });
 }
 
+Audio::~Audio()
+{
+    for (const auto& [id, play] : m_plays)
+        disconnect(play.contextWatch); // The context may be this very object.
+}
+
 SoundChannel Audio::play(Sound sound, const QObject* context, Ended ended)
 {
     const auto takesChannel = [](const auto& entry) { return entry.second.kind != Sound::Kind::Song; };

@@ -60,6 +60,7 @@ public:
     using Ended = std::function<void(bool played)>;
 
     explicit Audio(const GlobalVolume& globalVolume);
+    ~Audio() override;
 
     /// Gets the device and these effects ready, so that their first play is prompt.
     virtual void prepare(const QStringList& effectPaths) = 0;

@@ -36,7 +36,7 @@ Store openStore(const std::filesystem::path& folder)
     if (std::filesystem::create_directories(folder, error); error)
         throw std::runtime_error(problem + error.message());
     try {
-        return Store(folder / "brix.sqlite3");
+        return Store(folder / storeFileName);
     } catch (const StorageError& fault) {
         throw std::runtime_error(problem + fault.what() + " (is the folder writable?)");
     }

@@ -9,6 +9,8 @@
 
 namespace brix::server {
 
+inline constexpr char storeFileName[] = "brix.sqlite3";
+
 struct ServerOptions {
     /// Made if it is missing. Several servers may share one.
     std::filesystem::path dataFolder;

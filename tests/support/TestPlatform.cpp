@@ -23,6 +23,8 @@ std::vector<HttpRequest> ScriptedHttp::requestsFor(const QString& path) const
 void ScriptedHttp::transfer(const HttpRequest& request, const QObject* context, HttpCallback done)
 {
     requests.push_back(request);
+    if (answerLater && answerLater(request, done))
+        return;
     const auto script = scriptsByPath.find(QUrl(request.url).path());
     if (const auto response = (script == scriptsByPath.end() ? otherwise : script->second)(request))
         clock().post(context, [done = std::move(done), response] { done(*response); });

@@ -25,6 +25,8 @@ public:
     std::map<QString, Script> scriptsByPath;
     /// Serves the paths without a script. At first nobody is there.
     Script otherwise = [](const HttpRequest&) { return HttpResponse{}; };
+    /// Sees every request first, and says whether it takes it upon itself to call `done`.
+    std::function<bool(const HttpRequest&, const HttpCallback& done)> answerLater;
     std::vector<HttpRequest> requests;
 
 private:

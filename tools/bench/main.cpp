@@ -1,5 +1,6 @@
 #include "Bench.h"
 #include "EngineBench.h"
+#include "server/ServerBench.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -17,6 +18,7 @@ struct Benchmark {
 
 const std::vector<Benchmark> benchmarks = {
     {"engine", "speed and trueness of the table, over AMOUNT random shots", runEngine},
+    {"server", "load a real server with AMOUNT players in matches (10000)", runServer},
 };
 
 } // namespace

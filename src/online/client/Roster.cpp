@@ -67,7 +67,8 @@ void Roster::on(const wire::BuddyRemoved& message)
 {
     m_buddyUsers.erase(message.name);
     if (m_buddies)
-        std::erase_if(*m_buddies, [&](const auto& buddy) { return buddy.name.toStdString() == message.name; });
+        std::erase_if(*m_buddies,
+                      [&](const auto& buddy) { return buddy.name.toStdString() == message.name; });
 }
 
 void Roster::keep(const wire::Buddy& buddy)
@@ -75,7 +76,8 @@ void Roster::keep(const wire::Buddy& buddy)
     if (!m_buddies || isMe(buddy.name))
         return;
     const OnlineBuddy fresh = fromWire(buddy);
-    if (const auto known = std::ranges::find(*m_buddies, fresh.name, &OnlineBuddy::name); known != m_buddies->end())
+    if (const auto known = std::ranges::find(*m_buddies, fresh.name, &OnlineBuddy::name);
+        known != m_buddies->end())
         *known = fresh;
     else
         m_buddies->push_back(fresh);

@@ -105,7 +105,8 @@ void TunnelSocket::lose()
 
 HttpRequest TunnelSocket::request(const char* path) const
 {
-    const QString query = m_session.isEmpty() ? "" : '?' + encodeFields({{wire::tunnelSessionKey, m_session}});
+    const QString query =
+        m_session.isEmpty() ? "" : '?' + encodeFields({{wire::tunnelSessionKey, m_session}});
     return {.url = m_root + path + query,
             .method = "POST",
             .contentType = "application/octet-stream",

@@ -41,13 +41,11 @@ ObjectMessage fromWire(const wire::ObjectReceived& message)
             QByteArray(reinterpret_cast<const char*>(voice.data()), std::ssize(voice))};
 }
 
-std::optional<GameInvitation> fromWire(const wire::Invitation& invitation)
+GameInvitation fromWire(const wire::Invitation& invitation)
 {
-    const auto gameType = simTypeFromWord(valueAt<std::string>(invitation.parameters, wireKey::gameType));
-    if (!gameType)
-        return std::nullopt;
-    return GameInvitation{invitation.id, fromWire(invitation.inviter), invitation.seconds,
-                          stringAt(invitation.parameters, wireKey::roomName), *gameType};
+    return {invitation.id, fromWire(invitation.inviter), invitation.seconds,
+            stringAt(invitation.parameters, wireKey::roomName),
+            stringAt(invitation.parameters, wireKey::gameType)};
 }
 
 } // namespace brix

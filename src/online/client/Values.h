@@ -2,7 +2,6 @@
 
 // What the game knows of the game server's users, rooms and messages, and how the wire spells it.
 
-#include "engine/sim/SimType.h"
 #include "wire/Messages.h"
 
 #include <QByteArray>
@@ -40,7 +39,8 @@ struct GameInvitation {
     OnlineUser inviter;
     int secondsForAnswer = 0;
     QString roomName;
-    SimType gameType{};
+    /// The game word as the inviter wrote it, which need not name a game.
+    QString gameType;
 };
 
 /// What the other player in the room sent: an action text or a voice recording.
@@ -67,7 +67,6 @@ OnlineUser fromWire(const wire::User& user);
 OnlineRoom fromWire(const wire::Room& room);
 OnlineBuddy fromWire(const wire::Buddy& buddy);
 ObjectMessage fromWire(const wire::ObjectReceived& message);
-/// Nothing for an invitation to a game that does not exist.
-std::optional<GameInvitation> fromWire(const wire::Invitation& invitation);
+GameInvitation fromWire(const wire::Invitation& invitation);
 
 } // namespace brix

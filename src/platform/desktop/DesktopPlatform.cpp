@@ -1,9 +1,13 @@
 #include "platform/desktop/DesktopPlatform.h"
 
+#include "platform/desktop/DesktopAudio.h"
+#include "platform/desktop/DesktopFileDialog.h"
 #include "platform/desktop/DesktopNative.h"
+#include "platform/desktop/DesktopRecorder.h"
 #include "platform/desktop/DesktopShell.h"
 #include "platform/desktop/NetworkHttp.h"
 #include "platform/desktop/NetworkSockets.h"
+#include "platform/desktop/SoundSystem.h"
 
 #include <QGuiApplication>
 #include <QNetworkInformation>
@@ -36,6 +40,11 @@ DesktopPlatform::DesktopPlatform(AppSettings appSettings)
     sockets = std::make_unique<NetworkSockets>(clock);
     shell = std::make_unique<DesktopShell>();
     extensions[DesktopNative::id] = std::make_unique<DesktopNative>(home, locale);
+    fileDialog = std::make_unique<DesktopFileDialog>();
+
+    const auto soundSystem = std::make_shared<SoundSystem>();
+    audio = std::make_unique<DesktopAudio>(volume, soundSystem);
+    extensions[DesktopRecorder::id] = std::make_unique<DesktopRecorder>(cache, soundSystem);
 
     QObject::connect(
         qGuiApp, &QGuiApplication::applicationStateChanged, &lifecycle,

@@ -37,7 +37,8 @@ void NetworkHttp::transfer(const HttpRequest& request, const QObject* context, H
                                ? m_network.get(headerOf(request))
                                : m_network.sendCustomRequest(headerOf(request), request.method, request.body);
 
-    const auto restartSilence = [this, reply, limitMs = silenceLimitMs + request.holdMs, silence = std::make_shared<Timer>()] {
+    const auto restartSilence = [this, reply, limitMs = silenceLimitMs + request.holdMs,
+                                 silence = std::make_shared<Timer>()] {
         silence->stop();
         *silence = clock().after(limitMs, reply, [reply] { reply->abort(); });
     };

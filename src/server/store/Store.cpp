@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <bit>
+
 namespace brix::server {
 namespace {
 
@@ -20,6 +22,8 @@ constexpr char schema[] = R"(
     CREATE INDEX by_maximum_breaks ON standings (maximum_breaks DESC);
     CREATE INDEX by_pool8_clearances ON standings (pool8_clearances DESC);
     CREATE INDEX by_pool9_clearances ON standings (pool9_clearances DESC);
+    CREATE TABLE bands (
+        board TEXT, top INTEGER, players INTEGER NOT NULL, PRIMARY KEY (board, top)) WITHOUT ROWID;
     CREATE TABLE photos (player TEXT PRIMARY KEY, png BLOB NOT NULL);
     CREATE TABLE matches (
         serial INTEGER PRIMARY KEY AUTOINCREMENT, player TEXT NOT NULL, name_ending TEXT NOT NULL,
@@ -42,6 +46,15 @@ std::string columnOf(Board board)
     case Board::Level: break;
     }
     return "level";
+}
+
+/// Counting everyone ahead of a player would read most of an index. So the values of a board fall into
+/// narrow bands, those that share their leading bits, and the store keeps the number of players in each.
+std::int64_t topOfBand(std::int64_t value)
+{
+    constexpr int leadingBits = 7;
+    return value | static_cast<std::int64_t>((std::bit_ceil(static_cast<std::uint64_t>(value) + 1) - 1) >>
+                                             leadingBits);
 }
 
 std::optional<std::string> firstText(Rows rows)
@@ -96,6 +109,11 @@ bool Store::putSave(const Save& save)
                        " ON CONFLICT DO UPDATE SET stamp = ?2, record = ?3 WHERE stamp <= ?2",
                        save.playerId, save.stamp, save.record) == 0)
         return false;
+    moveToBand(Board::CoinsWon, save.playerId, save.coinsWon);
+    moveToBand(Board::Snooker, save.playerId, save.maximumBreaks);
+    moveToBand(Board::Pool8, save.playerId, save.pool8Clearances);
+    moveToBand(Board::Pool9, save.playerId, save.pool9Clearances);
+    moveToBand(Board::Level, save.playerId, save.level);
     m_database.run("INSERT INTO standings VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"
                    " ON CONFLICT DO UPDATE SET name = ?2, country = ?3, vip = ?4, level = ?5, coins_won = ?6,"
                    " maximum_breaks = ?7, pool8_clearances = ?8, pool9_clearances = ?9",
@@ -136,10 +154,36 @@ std::vector<Standing> Store::top(Board board, int count)
 
 std::optional<std::int64_t> Store::rank(Board board, std::string_view playerId)
 {
+    const std::optional<std::int64_t> value = valueOn(board, playerId);
+    if (!value)
+        return std::nullopt;
     const std::string column = columnOf(board);
-    return firstInteger(m_database.query("SELECT (SELECT 1 + count(*) FROM standings WHERE " + column +
-                                             " > me." + column + ") FROM standings AS me WHERE player = ?",
-                                         playerId));
+    return firstInteger(
+        m_database.query("SELECT 1 + (SELECT total(players) FROM bands WHERE board = ?1 AND top > ?3)"
+                         " + (SELECT count(*) FROM standings WHERE " +
+                             column + " > ?2 AND " + column + " <= ?3)",
+                         column, *value, topOfBand(*value)));
+}
+
+std::optional<std::int64_t> Store::valueOn(Board board, std::string_view playerId)
+{
+    return firstInteger(
+        m_database.query("SELECT " + columnOf(board) + " FROM standings WHERE player = ?", playerId));
+}
+
+void Store::moveToBand(Board board, std::string_view playerId, std::int64_t value)
+{
+    const auto count = [&](std::int64_t member, int players) {
+        m_database.run(
+            "INSERT INTO bands VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET players = players + ?3",
+            columnOf(board), topOfBand(member), players);
+    };
+    const std::optional<std::int64_t> before = valueOn(board, playerId);
+    if (before && topOfBand(*before) == topOfBand(value))
+        return;
+    if (before)
+        count(*before, -1);
+    count(value, 1);
 }
 
 void Store::putPhoto(std::string_view playerId, std::string_view png)

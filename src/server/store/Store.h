@@ -49,7 +49,7 @@ public:
     bool claim(std::string_view playerId, std::string_view keyHash);
     bool isClaimed(std::string_view playerId);
 
-    /// False, and changes nothing, when the stored save has a later stamp.
+    /// False, and changes nothing, when the stored save has a later stamp. Needs a transaction around it.
     bool putSave(const Save& save);
     std::optional<std::string> record(std::string_view playerId);
     /// The record of any other player, picked by `chance`.
@@ -83,6 +83,9 @@ public:
     void putBuddyVariables(std::string_view playerId, const wire::Variables& variables);
 
 private:
+    std::optional<std::int64_t> valueOn(Board board, std::string_view playerId);
+    void moveToBand(Board board, std::string_view playerId, std::int64_t value);
+
     Database m_database;
 };
 

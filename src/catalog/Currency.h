@@ -1,0 +1,7 @@
+#pragma once
+
+namespace brix {
+
+enum class Currency { Coin, Cash };
+
+} // namespace brix

@@ -1,0 +1,28 @@
+#include "platform/desktop/DesktopFileDialog.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QStandardPaths>
+
+namespace brix {
+
+DesktopFileDialog::~DesktopFileDialog()
+{
+    delete m_dialog;
+}
+
+void DesktopFileDialog::open(const FileRequest& request, const QObject* context, Chosen chosen)
+{
+    if (m_dialog && m_dialog->isVisible())
+        return;
+    m_dialog = new QFileDialog(QApplication::activeWindow(), request.title,
+                               QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
+                               request.filterName + " (" + request.patterns.join(' ') + ')');
+    m_dialog->setFileMode(QFileDialog::ExistingFile);
+    m_dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(m_dialog, &QFileDialog::fileSelected, context, std::move(chosen));
+    QObject::connect(context, &QObject::destroyed, m_dialog, &QObject::deleteLater);
+    m_dialog->open();
+}
+
+} // namespace brix

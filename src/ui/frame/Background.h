@@ -1,0 +1,20 @@
+#pragma once
+
+#include "stage/Picture.h"
+
+namespace brix {
+
+/// The picture behind everything, dimmed and scaled to cover the screen.
+class Background final : public Picture {
+public:
+    /// Bytes that are no picture leave a plain colour.
+    Background(Clip& parent, QSizeF screen, QByteArray encodedPicture);
+
+private:
+    void draw(QPainter& painter) override;
+
+    /// Kept encoded, since it is drawn again only when the window changes size.
+    QByteArray m_encoded;
+};
+
+} // namespace brix

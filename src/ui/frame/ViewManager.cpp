@@ -1,0 +1,139 @@
+#include "ui/frame/ViewManager.h"
+
+#include "art/Palette.h"
+#include "stage/Picture.h"
+#include "ui/frame/IPopup.h"
+
+#include <QPainterPath>
+
+namespace brix {
+namespace {
+
+constexpr double fadeSeconds = 0.3;
+constexpr double fadeDelay = 0.01;
+constexpr double maskSeconds = 0.5;
+
+/// Hides all but a turning rectangle. Painting the bare stage around it costs far less than clipping
+/// everything beneath to it.
+class TransitionMask final : public Canvas {
+public:
+    TransitionMask(Clip& parent, QSizeF screen)
+        : Canvas(parent, QRectF({}, screen), [this](QPainter& painter) { cover(painter); })
+    {
+        setZValue(1); // Above a notice too, whenever that comes.
+    }
+
+    /// 0 shows everything, 1 nothing.
+    void setClosed(double share)
+    {
+        m_closed = share;
+        update();
+    }
+
+private:
+    void cover(QPainter& painter) const
+    {
+        QTransform turn = QTransform::fromTranslate(box().center().x(), box().center().y());
+        turn.rotate(180 * m_closed).scale(1 - m_closed, 1 - m_closed);
+        QPainterPath outside;
+        outside.addRect(box());
+        outside.addPolygon(turn.map(QPolygonF(centredBox(box().width(), box().height()))));
+        painter.fillPath(outside, Stage::bareColor);
+    }
+
+    double m_closed = 0;
+};
+
+} // namespace
+
+ViewManager::ViewManager(Stage& stage)
+    : m_stage(stage)
+{
+    m_effLayer.setDeaf();
+    connect(&stage, &Stage::pressCaptured, this,
+            [this](PointerEvent& event) { capture(event, &IPopup::onMouseDown); });
+    connect(&stage, &Stage::releaseCaptured, this,
+            [this](PointerEvent& event) { capture(event, &IPopup::onMouseUp); });
+}
+
+double ViewManager::ui_scale() const
+{
+    return std::min(screen_width() / Stage::designSize.width(), screen_height() / Stage::designSize.height());
+}
+
+void ViewManager::addPopUp(IPopup& popup)
+{
+    const QRectF screen({}, m_stage.size());
+    Clip& dimmer = m_uiLayer.add<Canvas>("dimmer", screen, [screen](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.fillRect(screen, rgb(0x000000, 0.4));
+    });
+    dimmer.setOpacity(0);
+    dimmer.tween(fadeSeconds).delay(fadeDelay).opacity(1);
+    popup.raise();
+    m_popupList.push_back({&popup, &dimmer});
+    // A popup that is simply removed must not leave its dimmer behind.
+    connect(&popup, &QObject::destroyed, &dimmer, [this, &dimmer] {
+        if (std::erase_if(m_popupList, [&](const OpenPopup& open) { return open.dimmer == &dimmer; }))
+            dimmer.remove();
+    });
+}
+
+void ViewManager::removePopUp(IPopup& popup)
+{
+    popup.remove();
+    const auto open =
+        std::ranges::find_if(m_popupList, [&](const OpenPopup& entry) { return entry.popup == &popup; });
+    if (open == m_popupList.end())
+        return;
+    Clip* dimmer = open->dimmer;
+    m_popupList.erase(open);
+    dimmer->tween(fadeSeconds).delay(fadeDelay).opacity(0).then([dimmer] { dimmer->remove(); });
+}
+
+IPopup* ViewManager::topPopUp() const
+{
+    return m_popupList.empty() ? nullptr : m_popupList.back().popup.get();
+}
+
+void ViewManager::trans(Callback build, Callback onOpened)
+{
+    if (isSwitching())
+        return;
+    m_phase = Phase::Covering;
+    TransitionMask& mask = mainLayer().add<TransitionMask>("mask", m_stage.size());
+
+    const auto finish = [this, &mask, onOpened = std::move(onOpened)] {
+        runIfSet(onOpened);
+        mask.remove();
+        m_phase = Phase::Idle;
+        emit switchEnded();
+    };
+    const auto uncover = [this, &mask, finish, build = std::move(build)] {
+        m_phase = Phase::Uncovering;
+        build();
+        mask.tween(maskSeconds)
+            .delay(0.1)
+            .each([&mask](double share) { mask.setClosed(1 - share); })
+            .then(finish);
+    };
+    mask.tween(maskSeconds).each([&mask](double share) { mask.setClosed(share); }).then(uncover);
+}
+
+void ViewManager::clear()
+{
+    for (const Clip* layer : {&m_gameLayer, &m_effLayer, &m_uiLayer}) {
+        while (!layer->childItems().isEmpty())
+            delete layer->childItems().back();
+    }
+}
+
+void ViewManager::capture(PointerEvent& event, void (IPopup::*handler)(const PointerEvent&))
+{
+    IPopup* popup = topPopUp();
+    event.stopped = isSwitching() || popup;
+    if (popup && !isSwitching())
+        (popup->*handler)(event);
+}
+
+} // namespace brix

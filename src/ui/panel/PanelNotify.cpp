@@ -1,0 +1,47 @@
+#include "ui/panel/PanelNotify.h"
+
+#include "art/Label.h"
+#include "art/Panel.h"
+#include "ui/frame/ViewManager.h"
+
+namespace brix {
+namespace {
+
+constexpr double width = 480;
+constexpr double height = 108;
+constexpr double slideSeconds = 0.3;
+constexpr double slideDelay = 0.01;
+constexpr double restMs = 3000;
+
+} // namespace
+
+PanelNotify::PanelNotify(ViewManager& view)
+    : m_view(view)
+{}
+
+void PanelNotify::show(const Text& title, const Text& message)
+{
+    if (m_banner)
+        return;
+
+    const double hiddenY = -height * m_view.ui_scale();
+    Clip& banner = m_view.mainLayer().add<Clip>("PanelNotify").at(m_view.centre().x(), hiddenY);
+    m_banner = &banner;
+    banner.setScale(m_view.ui_scale());
+    banner.setDeaf();
+    banner.add<Panel>({}, QRectF(-width / 2, 8, width, height - 24), PanelLook::Framed);
+    banner
+        .add<Label>("title", title,
+                    TextStyle{.size = 20, .bold = true, .color = palette::brass, .width = width - 40})
+        .at(0, 33);
+    banner.add<Label>("msg", message, TextStyle{.width = width - 40, .height = 40}).at(0, 65);
+
+    const auto slideOut = [&banner, hiddenY] {
+        banner.tween(slideSeconds).delay(slideDelay).y(hiddenY).then([&banner] { banner.remove(); });
+    };
+    banner.tween(slideSeconds).delay(slideDelay).y(0).then([&banner, slideOut] {
+        banner.after(restMs, slideOut);
+    });
+}
+
+} // namespace brix

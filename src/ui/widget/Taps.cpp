@@ -1,0 +1,32 @@
+#include "ui/widget/Taps.h"
+
+#include "sound/SoundManager.h"
+
+namespace brix {
+
+Taps::Taps(Services& services)
+    : m_services(services)
+{}
+
+void Taps::on(Clip& part, Callback action, TapSound sound)
+{
+    std::erase_if(m_targets, [](const Target& target) { return !target.part; });
+    part.setControl();
+    m_targets.push_back({&part, std::move(action), sound});
+}
+
+bool Taps::run(QPointF point) const
+{
+    const auto found = std::ranges::find_if(
+        m_targets, [&](const Target& target) { return target.part && target.part->hit(point); });
+    if (found == m_targets.end())
+        return false;
+
+    const Target target = *found; // The action may add targets.
+    if (target.sound == TapSound::Button)
+        m_services.sound.playButtonSound();
+    target.action();
+    return true;
+}
+
+} // namespace brix

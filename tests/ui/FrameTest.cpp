@@ -1,0 +1,135 @@
+#include "art/Button.h"
+#include "art/TextInput.h"
+#include "driver/Game.h"
+#include "ui/frame/ViewState.h"
+#include "ui/widget/Dialog.h"
+#include "ui/widget/ScrollList.h"
+
+#include <gtest/gtest.h>
+
+namespace brix::test {
+namespace {
+
+class CountingScreen final : public ViewState {
+public:
+    explicit CountingScreen(Services& services)
+        : ViewState(services)
+    {}
+
+    int releases = 0;
+
+private:
+    void onMouseUp(const PointerEvent&) override { ++releases; }
+};
+
+class FormDialog final : public Dialog {
+public:
+    FormDialog(Services& services, int& accepted)
+        : Dialog(services, {})
+    {
+        add<TextInput>("input", 300, 50, Text(), 4).at(0, -120);
+        taps().on(add<Button>("btnOk", "OK"), [this, &accepted] {
+            ++accepted;
+            close();
+        });
+    }
+};
+
+/// A game whose frame is empty, because the login never gets its answer.
+GameSetup bareFrame(GameSetup setup = {})
+{
+    setup.prepare = [](TestPlatform& platform) {
+        platform.network().scriptsByPath["/app_configV5.php"] = [](const HttpRequest&) {
+            return std::nullopt;
+        };
+    };
+    return setup;
+}
+
+struct Frame : testing::Test {
+    Frame() { game.find<Loading>()->deleteMe(); }
+
+    Game game{bareFrame()};
+    Services& services = game.services();
+    CountingScreen& screen = services.open<CountingScreen>();
+    const QPointF corner{5, 5};
+};
+
+TEST_F(Frame, OnlyTheTopmostPopupIsHeardAndAClosingOneActsOnce)
+{
+    int lower = 0;
+    int upper = 0;
+    services.open<FormDialog>(lower);
+    Loading& busy = services.open<Loading>();
+    services.open<FormDialog>(upper);
+    busy.deleteMe();
+    busy.deleteMe();
+
+    game.settle().tap(corner).tap("btnOk").tap("btnOk");
+    EXPECT_EQ(std::tuple(upper, lower, screen.releases), std::tuple(1, 0, 0));
+    game.settle().tap("btnOk").settle().tap(corner);
+    EXPECT_EQ(std::tuple(upper, lower, screen.releases), std::tuple(1, 1, 1));
+    EXPECT_FALSE(game.has("dimmer"));
+}
+
+TEST_F(Frame, ASwitchBuildsOneTargetAndShutsThePointerOut)
+{
+    std::string built;
+    services.view.trans([&] { built += "first "; }, [&] { built += "opened"; });
+    game.tap(corner).runFrames(28);
+    EXPECT_EQ(built, "");
+    game.runFrames(1);
+    services.view.trans([&] { built += "second "; });
+    game.tap(corner).runFrames(34);
+    EXPECT_EQ(built, "first ");
+    game.runFrames(1).tap(corner);
+    EXPECT_EQ(built, "first opened");
+    EXPECT_EQ(screen.releases, 1);
+}
+
+TEST_F(Frame, OneNoticeShowsAtATimeAndLetsTapsThrough)
+{
+    emit services.online.buddies.E_BUDDY_ONLINE("Ann");
+    game.runSeconds(1);
+    emit services.online.buddies.E_BUDDY_ONLINE("Bob");
+    game.tap("PanelNotify.title").runSeconds(2.5);
+    EXPECT_EQ(game.text("PanelNotify.msg"), "Ann");
+    EXPECT_EQ(screen.releases, 1);
+
+    game.runSeconds(0.2);
+    EXPECT_FALSE(game.has("PanelNotify"));
+    emit services.online.buddies.E_BUDDY_ONLINE("Cy");
+    EXPECT_EQ(game.text("PanelNotify.msg"), "Cy");
+}
+
+TEST_F(Frame, ATextInputTakesChineseFromTheInputMethodUpToItsLength)
+{
+    int accepted = 0;
+    services.open<FormDialog>(accepted);
+    game.settle().tap("input").type("台球").type("大师赛").key(Qt::Key_Backspace);
+    EXPECT_EQ(game.find<TextInput>()->text(), "台球大");
+}
+
+TEST_F(Frame, AListFollowsDragAndWheelAndSpringsBackFromItsEnds)
+{
+    ScrollList& list = screen.add<ScrollList>({}, services.view, QRectF(100, 100, 200, 200));
+    list.setLength(500);
+    game.press(QPointF(150, 250));
+    list.beginDrag();
+    game.moveTo({150, -150}).runFrames();
+    EXPECT_EQ(list.offset(), 400);
+    game.release().settle();
+    EXPECT_EQ(list.offset(), 300);
+    game.wheel({150, 150}, 20);
+    EXPECT_EQ(list.offset(), 0);
+}
+
+TEST(FullScreenEdition, FitsItsScreensToTheShapeOfTheDisplay)
+{
+    Game game(bareFrame({.device = {.manufacturer = "Android"}, .screen = {1704, 1280}}));
+    const CountingScreen& screen = game.services().open<CountingScreen>();
+    EXPECT_EQ(screen.mapRectToScene(QRectF({}, Stage::designSize)), QRectF(0, 160, 1704, 960));
+}
+
+} // namespace
+} // namespace brix::test

@@ -1,0 +1,52 @@
+#include "ServerProcess.h"
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <utility>
+
+namespace brix::bench {
+
+ServerProcess::ServerProcess(const std::filesystem::path& dataFolder)
+{
+    const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("brix-server");
+    int log[2];
+    if (pipe2(log, O_CLOEXEC) != 0 || (m_pid = fork()) < 0)
+        throw std::runtime_error("cannot start a process");
+    if (m_pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL); // An interrupted benchmark leaves no server behind.
+        dup2(log[1], STDERR_FILENO);
+        execl(program.c_str(), "brix-server", "--data", dataFolder.c_str(), "--http-port", "0", "--game-port",
+              "0", nullptr);
+        _exit(EXIT_FAILURE);
+    }
+    close(log[1]);
+    m_log.reset(fdopen(log[0], "r"));
+    if (std::fscanf(m_log.get(), "%*[^,], HTTP port %hu, game port %hu", &m_httpPort, &m_gamePort) != 2) {
+        stop();
+        throw std::runtime_error(program.string() + " did not start");
+    }
+}
+
+double ServerProcess::peakMegabytes() const
+{
+    std::ifstream status("/proc/" + std::to_string(m_pid) + "/status");
+    for (std::string word; status >> word && word != "VmHWM:";) {
+    }
+    double kibibytes = 0;
+    status >> kibibytes;
+    return kibibytes / 1024;
+}
+
+bool ServerProcess::stop()
+{
+    const pid_t pid = std::exchange(m_pid, 0);
+    int status = 0;
+    return pid > 0 && kill(pid, SIGTERM) == 0 && waitpid(pid, &status, 0) == pid && status == 0;
+}
+
+} // namespace brix::bench

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+namespace brix::bench {
+
+/// The brix-server next to this program, running on free ports.
+class ServerProcess {
+public:
+    /// Returns once the server listens.
+    explicit ServerProcess(const std::filesystem::path& dataFolder);
+    ~ServerProcess() { stop(); }
+
+    std::uint16_t httpPort() const { return m_httpPort; }
+    std::uint16_t gamePort() const { return m_gamePort; }
+    double peakMegabytes() const;
+    /// True when SIGTERM has ended it cleanly.
+    bool stop();
+
+private:
+    pid_t m_pid = 0;
+    std::unique_ptr<FILE, int (*)(FILE*)> m_log{nullptr, std::fclose};
+    std::uint16_t m_httpPort = 0;
+    std::uint16_t m_gamePort = 0;
+};
+
+} // namespace brix::bench

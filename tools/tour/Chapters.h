@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Tour.h"
+
+// Each chapter is one file, and is listed in main.cpp.
+
+namespace brix::tour {
+
+void frame(const Tour& tour);
+
+} // namespace brix::tour

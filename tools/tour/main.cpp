@@ -1,0 +1,46 @@
+#include "Chapters.h"
+#include "support/Offscreen.h"
+
+#include <iostream>
+
+namespace {
+
+using namespace brix;
+
+struct Chapter {
+    std::string_view name;
+    void (*walk)(const tour::Tour&);
+};
+
+constexpr Chapter chapters[] = {
+    {"frame", tour::frame},
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const auto isWanted = [&](const Chapter& chapter) { return argc == 2 || chapter.name == argv[2]; };
+    if (argc < 2 || argc > 3 || std::ranges::none_of(chapters, isWanted)) {
+        std::cerr
+            << "usage: brix-tour DIR [CHAPTER]\nSaves every screen as DIR/en/NAME.png and DIR/zh/NAME.png.\n";
+        for (const Chapter& chapter : chapters)
+            std::cerr << "  " << chapter.name << '\n';
+        return 2;
+    }
+
+    const test::Offscreen application;
+    const QString directory = argv[1];
+    try {
+        for (const tour::Tour& walk : {tour::Tour(directory + "/en", Language::English),
+                                       tour::Tour(directory + "/zh", Language::Chinese)}) {
+            for (const Chapter& chapter : chapters) {
+                if (isWanted(chapter))
+                    chapter.walk(walk);
+            }
+        }
+    } catch (const std::exception& error) {
+        std::cerr << "brix-tour: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
