@@ -7,5 +7,6 @@
 namespace brix::tour {
 
 void frame(const Tour& tour);
+void gallery(const Tour& tour);
 
 } // namespace brix::tour

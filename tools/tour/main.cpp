@@ -14,6 +14,7 @@ struct Chapter {
 
 constexpr Chapter chapters[] = {
     {"frame", tour::frame},
+    {"gallery", tour::gallery},
 };
 
 } // namespace

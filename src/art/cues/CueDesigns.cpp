@@ -106,6 +106,8 @@ constexpr auto nordic = "<path d='M28-10h10v7h62v6H38v7H28V3H0V-3H28Z'/><path fi
 constexpr auto canton = "<path stroke='INK' stroke-width='2' d='M0-9L44 1M0 1L44-9M0-4H44'/><path d='M18-10h8V1.5h-8Z'/><path fill='ACCENT' d='M20-10h4v5.3H44v1.4H24V1.5H20V-3.3H0V-4.7H20Z'/>";
 constexpr auto saltires = "<path stroke='INK' stroke-width='3.5' d='M0-10L100 10M0 10L100-10'/><path stroke='ACCENT' d='M0-10L100 10M0 10L100-10'/><path d='M43-10H57V-3H100V3H57V10H43V3H0V-3H43Z'/><path fill='ACCENT' d='M46-10h8v8.2h46v3.6H54V10H46V1.8H0V-1.8H46Z'/>";
 constexpr auto corner = "<path fill='ACCENT' d='M0-10H34V5H0Z'/>";
+constexpr auto spangled = "<path fill='ACCENT' d='M0-10H42V1.4H0Z'/><path stroke='INK' stroke-width='1.4' stroke-linecap='butt' stroke-dasharray='2 5' d='M3-7H41M6.5-4H38M3-1H41'/>";
+constexpr auto crescentAbove = "<path d='M17-8.5C6-8.5 6-1 17-1C11-2.5 11-7 17-8.5ZM18-6h2v2h-2ZM22-8h2v2h-2ZM26-6h2v2h-2ZM20-3h2v2h-2ZM24-3h2v2h-2Z'/>";
 constexpr auto greek = "<path fill='GROUND' d='M0-10H30V1.1H0Z'/><path d='M13-10h4v4.5H30v2.2H17V1.1H13V-3.3H0V-5.5H13Z'/>";
 constexpr auto wedge = "<path fill='ACCENT' d='M0-12L44 0 0 12Z'/>";
 constexpr auto hoist = "<path fill='ACCENT' d='M0-10H24V10H0Z'/>";
@@ -160,7 +162,7 @@ constexpr FlagRow flags[] = {
     {0x1a4aa8, 0xf7f7f4, 0xd52b2f, {"=iga"}}, // Russia
     {0x0a6c35, 0xf7f7f4, 0xf7f7f4, {"|g", sabre}}, // Saudi Arabia
     {0xc6363c, 0xf7f7f4, 0x0c4076, {"=gai", "", shield, 0xfcd116, 0.35}}, // Serbia
-    {0xee2536, 0xf7f7f4, 0xf7f7f4, {"=gi", "", moon, 0xf7f7f4, 0.2}}, // Singapore
+    {0xee2536, 0xf7f7f4, 0xf7f7f4, {"=gi", crescentAbove}}, // Singapore
     {0x12874a, 0xfcd116, 0xd52b2f, {"|g", pall}}, // South Africa
     {0xf7f7f4, 0xd52b2f, 0x1a4aa8, {"|g", "", swirl, 0xd52b2f}}, // South Korea
     {0xb8161c, 0xfcd116, 0xfcd116, {"=giig", "", shield, 0xb8161c, 0.3}}, // Spain
@@ -171,7 +173,7 @@ constexpr FlagRow flags[] = {
     {0xd80a17, 0xf7f7f4, 0xf7f7f4, {"|g", "", moon, 0xf7f7f4, 0.38}}, // Turkey
     {0x14286e, 0xf7f7f4, 0xd52b2f, {"|g", saltires}}, // United Kingdom
     {0x12874a, 0xf7f7f4, 0xd52b2f, {"=gik", hoist}}, // United Arab Emirates
-    {0xb22234, 0xf7f7f4, 0x14286e, {"=gigigig", corner, star, 0xf7f7f4, 0.17}}, // USA
+    {0xb22234, 0xf7f7f4, 0x14286e, {"=gigigig", spangled}}, // USA
     {0xda251d, 0xfcd116, 0xfcd116, {"|g", "", star, 0xfcd116}}, // Vietnam
 };
 
