@@ -133,7 +133,7 @@ TEST(MainMenu, TheBottomBarLeadsToTheRestOfTheClub)
     Game game(regular());
     for (const auto& [button, target] : ways) {
         ASSERT_TRUE(game.tap(button).settle().has(target)) << target;
-        game.tap(target + QString(".btnClose")).settle();
+        game.tap(game.has("btnClose") ? "btnClose" : "close").settle();
     }
 }
 
@@ -159,10 +159,13 @@ TEST(MenuGifts, EachIsPaidOnceHoweverOftenClaimIsTapped)
     }
 }
 
-TEST(MenuGifts, ANewcomerOpensTheWelcomeGiftAndThenBorrowsACue)
+TEST(MenuGifts, TheQueueOffersOneGiftAfterAnotherAndEndsWithACueOnLoan)
 {
-    Game game({.record = {{"prevLogin", nullptr}, {"coin", 0}}});
-    game.tap("btnGift").settle().tap("btnClaim").settle();
+    Game game(
+        regular({{"coin", 0}, {"cues", {ShopConfig::getCueDefineByOrder(ShopConfig::cueCount - 1)->id}}}));
+    game.services().profile.archs.activateBonus(Bonus::Newbie);
+    game.services().profile.archs.activateBonus(Bonus::Trial);
+    game.settle().tap("btnGift").settle().tap("btnClaim").settle();
     EXPECT_EQ(game.record().coin(), 3000);
 
     game.tap("btnGift").settle();
@@ -178,7 +181,7 @@ TEST(MenuPlayerInfo, HandsOverTheMessagesOneByOne)
     game.services().online.backEnd.msgList = {{7, "Cup on Friday"}, {8, "New cues"}};
     emit game.services().profile.events.iconChanged();
     EXPECT_TRUE(game.settle().tap("PanelPlayerInfo.message").settle().shows("Cup on Friday"));
-    game.tap("PopUpSetting.btnClose").settle().tap("PanelPlayerInfo.message").settle();
+    game.tap("PopUpSetting.close").settle().tap("PanelPlayerInfo.message").settle();
     EXPECT_EQ(game.record().messageID(), 8);
     EXPECT_FALSE(game.has("PanelPlayerInfo.message"));
 }

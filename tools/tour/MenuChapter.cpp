@@ -70,8 +70,9 @@ void lists(const Tour& tour)
     Json players;
     for (int index = 0; index < 9; ++index) {
         players.push_back(player(index));
-        game.services().profile.setting.saveRemoteRecord(QString("match_26030%1120000.rc").arg(index + 1),
-                                                         toJsonText(match(index)).toBase64());
+        game.services().profile.setting.saveRemoteRecord(
+            QString("match_%1.rc").arg(260301120000LL + index * 1000000),
+            toJsonText(match(index)).toBase64());
     }
     game.platform().network().answer("/getfamesplayer.php", toJsonText({{"players", players}}));
     tour.save(game.tap("btnClose").settle().tap("btnMatches").settle(), "MatchesView");
