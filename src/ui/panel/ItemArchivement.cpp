@@ -37,7 +37,8 @@ void ItemArchivement::fill()
             .at(-298 + (star - 2) * 31, star == 2 ? -10 : 8);
     }
     const Label& title =
-        add<Label>("title", row.name, TextStyle{.size = 19, .bold = true, .align = Align::Left, .width = 290}).at(textLeft, -24);
+        add<Label>("title", row.name, TextStyle{.size = 19, .bold = true, .align = Align::Left, .width = 290})
+            .at(textLeft, -24);
     add<Label>("desc", finished ? Text{"All Completed!", "全部完成!"} : row.describe(stage),
                TextStyle{.size = 15, .color = palette::quiet, .align = Align::Left, .width = 370})
         .at(textLeft, finished ? 8 : 1);
@@ -49,7 +50,9 @@ void ItemArchivement::fill()
     }
 
     if (m_id == ACH_DAILY_SNOOKER_WIN || m_id == ACH_DAILY_POOL_WIN)
-        add<Badge>("iconnew", palette::warning).at(textLeft + title.textWidth() + 32, -24).setText({"Daily", "每日"});
+        add<Badge>("iconnew", palette::warning)
+            .at(textLeft + title.textWidth() + 32, -24)
+            .setText({"Daily", "每日"});
     addProgress(stage);
     if (!archs.isClaimable(m_id)) {
         button.setTone(Tone::Dark);
@@ -66,10 +69,12 @@ void ItemArchivement::addProgress(int stageNumber)
     const ArchStage& stage = archDefine(m_id).stage(stageNumber);
     const int value = std::min(m_services.profile.archs.archValue(m_id), stage.need);
     add<Bar>("progbar", 240, 14).at(textLeft + 120, 25).setProgress(value, stage.need);
-    add<Label>("prog", QString("%1/%2").arg(value).arg(stage.need), TextStyle{.size = 14, .align = Align::Left, .width = 130})
+    add<Label>("prog", QString("%1/%2").arg(value).arg(stage.need),
+               TextStyle{.size = 14, .align = Align::Left, .width = 130})
         .at(textLeft + 250, 25);
     add<Icon>("reward_type", tokenOf(stage.reward_type), 30).at(180, -13);
-    add<Label>("reward_amount", Text::number(stage.reward), TextStyle{.size = 17, .bold = true, .color = palette::brass, .width = 80})
+    add<Label>("reward_amount", Text::number(stage.reward),
+               TextStyle{.size = 17, .bold = true, .color = palette::brass, .width = 80})
         .at(180, 18);
 }
 

@@ -17,7 +17,8 @@ Text expiryText(Moth& moth, double expiry)
     const double left = std::min(expiry - moth.ServerTime(), longestTrialMs);
     if (left <= 0)
         return {"Expired!", "已到期!"};
-    const QDateTime end = QDateTime::fromMSecsSinceEpoch(moth.platform().clock.deviceTime() + std::llround(left));
+    const QDateTime end =
+        QDateTime::fromMSecsSinceEpoch(moth.platform().clock.deviceTime() + std::llround(left));
     return Text{"Expire: ", "到期: "} + end.toString("yyyy/M/d");
 }
 
@@ -67,7 +68,8 @@ void ItemMyCue::addTrait(CueTrait trait, double y, bool onTrial)
     if (onTrial)
         return;
 
-    Button& button = add<Button>("btnUpgrade" + name, Text{"Max", "满级"}, ButtonStyle{Tone::Dark, 124, 32}).at(212, y);
+    Button& button =
+        add<Button>("btnUpgrade" + name, Text{"Max", "满级"}, ButtonStyle{Tone::Dark, 124, 32}).at(212, y);
     button.setEnabled(level < m_cue.topLevel());
     if (button.isEnabled())
         showPrice(button, Currency::Coin, Text::number(datas.cueUpgradeCost(m_cueId, trait)));
@@ -76,7 +78,8 @@ void ItemMyCue::addTrait(CueTrait trait, double y, bool onTrial)
 
 void ItemMyCue::showUse()
 {
-    showOffer(*m_button, ownershipOfCue(m_services.profile.datas, m_cueId), m_cue.price_type, Text::number(m_cue.price));
+    showOffer(*m_button, ownershipOfCue(m_services.profile.datas, m_cueId), m_cue.price_type,
+              Text::number(m_cue.price));
 }
 
 void ItemMyCue::useThis()

@@ -21,13 +21,15 @@ Text priceText(const GlobalDatas& datas, int price)
     return waresAreFree(datas) ? Text{"Free", "免费"} : Text::number(price);
 }
 
-Clip& addAidCard(Clip& page, double x, const QColor& color, EmblemKind emblem, const Text& name, const Text& use)
+Clip& addAidCard(Clip& page, double x, const QColor& color, EmblemKind emblem, const Text& name,
+                 const Text& use)
 {
     Clip& card = page.add<Clip>({}).at(x, 0);
     card.add<Panel>({}, centredBox(226, 440), color);
     card.add<Emblem>({}, emblem, 150).at(0, -118);
     card.add<Label>({}, name, TextStyle{.size = 22, .bold = true, .width = 204}).at(0, -12);
-    card.add<Label>({}, use, TextStyle{.size = 15, .color = faded(palette::text, 0.8), .width = 194, .height = 84})
+    card.add<Label>({}, use,
+                    TextStyle{.size = 15, .color = faded(palette::text, 0.8), .width = 194, .height = 84})
         .at(0, 50);
     return card;
 }
@@ -42,14 +44,16 @@ void addStock(Clip& card, const QString& name, Profile& profile, int (GlobalData
               void (DataEventManager::*changed)())
 {
     card.add<Panel>({}, QRectF(-80, 100, 160, 34), PanelLook::Well, 17);
-    card.add<Label>({}, Text{"You have", "持有"}, TextStyle{.size = 15, .color = palette::quiet, .align = Align::Left})
+    card.add<Label>({}, Text{"You have", "持有"},
+                    TextStyle{.size = 15, .color = palette::quiet, .align = Align::Left})
         .at(-64, 117);
     const auto count = [&datas = profile.datas, held] { return heldCount((datas.*held)()); };
     Label& label = card.add<Label>(name, count(), TextStyle{.size = 20, .bold = true}).at(52, 117);
     QObject::connect(&profile.events, changed, &label, [&label, count] {
         label.setText(count());
-        label.tween(0.3).scale(0.7).ease(Ease::BounceOut).then(
-            [&label] { label.tween(0.3).scale(1).ease(Ease::BounceOut); });
+        label.tween(0.3).scale(0.7).ease(Ease::BounceOut).then([&label] {
+            label.tween(0.3).scale(1).ease(Ease::BounceOut);
+        });
     });
 }
 
@@ -78,8 +82,10 @@ ItemShopCue::ItemShopCue(Clip& parent, Services& services, Taps& taps, const Cue
     refresh();
 
     connect(&services.profile.events, &DataEventManager::cueChanged, this, &ItemShopCue::refresh);
-    taps.on(*m_button, [this] { onClick(); }, TapSound::None);
-    taps.on(*this, [this] { m_services.open<PopUpPreview>(m_cue); }, TapSound::None);
+    taps.on(
+        *m_button, [this] { onClick(); }, TapSound::None);
+    taps.on(
+        *this, [this] { m_services.open<PopUpPreview>(m_cue); }, TapSound::None);
 }
 
 void ItemShopCue::onClick()
@@ -104,10 +110,12 @@ void ItemShopCue::refresh()
     showOffer(*m_button, ownershipOfCue(datas, m_cue.id), m_cue.price_type, priceText(datas, m_cue.price));
 }
 
-void ItemShopTable::getTablesShopPage(Clip& page, int number, TableFamily family, Services& services, Taps& taps)
+void ItemShopTable::getTablesShopPage(Clip& page, int number, TableFamily family, Services& services,
+                                      Taps& taps)
 {
     for (int slot = 0; slot < perPage; ++slot) {
-        page.add<ItemShopTable>("t" + QString::number(slot + 1), services, taps, family, number * perPage + slot + 1)
+        page.add<ItemShopTable>("t" + QString::number(slot + 1), services, taps, family,
+                                number * perPage + slot + 1)
             .at(slot % 2 == 0 ? -180 : 180, slot < 2 ? -120 : 120);
     }
 }
@@ -124,8 +132,10 @@ ItemShopTable::ItemShopTable(Clip& parent, Services& services, Taps& taps, Table
     m_button = &add<Button>("b", Text(), offerStyle).at(104, 85);
     refresh();
 
-    taps.on(picture, [this] { m_services.open<PopUpPreview>(m_family, m_themeId); }, TapSound::None);
-    taps.on(*m_button, [this] { onClick(); }, TapSound::None);
+    taps.on(
+        picture, [this] { m_services.open<PopUpPreview>(m_family, m_themeId); }, TapSound::None);
+    taps.on(
+        *m_button, [this] { onClick(); }, TapSound::None);
 }
 
 Ownership ItemShopTable::ownership() const
@@ -133,7 +143,8 @@ Ownership ItemShopTable::ownership() const
     const GlobalDatas& datas = m_services.profile.datas;
     if (datas.ct(m_family) == m_themeId)
         return Ownership::InUse;
-    return std::ranges::count(datas.allTables(m_family), m_themeId) > 0 ? Ownership::Owned : Ownership::ForSale;
+    return std::ranges::count(datas.allTables(m_family), m_themeId) > 0 ? Ownership::Owned
+                                                                        : Ownership::ForSale;
 }
 
 void ItemShopTable::onClick()
@@ -169,23 +180,29 @@ ShopAids::ShopAids(Clip& parent, Services& services, Taps& taps)
         showPrice(button, Currency::Cash, Text::number(PopUpConfirm::itemPrice));
         taps.on(button, [&confirm = services.confirm, item] { confirm.confirmBuyItem(item); });
     };
-    Clip& sights = addAidCard(*this, -243, rgb(0x2f6fb0), EmblemKind::Sight, {"20 sights", "瞄准器 × 20"},
-                              {"Each shows the object ball's whole path for one shot.", "每个可在一杆中显示目标球的完整路线。"});
+    Clip& sights = addAidCard(
+        *this, -243, rgb(0x2f6fb0), EmblemKind::Sight, {"20 sights", "瞄准器 × 20"},
+        {"Each shows the object ball's whole path for one shot.", "每个可在一杆中显示目标球的完整路线。"});
     addStock(sights, "iAim", services.profile, &GlobalDatas::aim, &DataEventManager::aimChanged);
     sell(sights, "bAim", ShopItem::Aim);
 
     Clip& solvers = addAidCard(*this, 0, rgb(0x2c8a58), EmblemKind::Solver, {"10 solvers", "解球器 × 10"},
-                               {"Each shows the cue ball's way off the cushions for one shot.", "每个可在一杆中显示白球碰库后的路线。"});
-    addStock(solvers, "iUnsnooker", services.profile, &GlobalDatas::unsnooker, &DataEventManager::unsnookerChanged);
+                               {"Each shows the cue ball's way off the cushions for one shot.",
+                                "每个可在一杆中显示白球碰库后的路线。"});
+    addStock(solvers, "iUnsnooker", services.profile, &GlobalDatas::unsnooker,
+             &DataEventManager::unsnookerChanged);
     sell(solvers, "bunSnooker", ShopItem::Unsnooker);
 
     Clip& privilege = addAidCard(*this, 243, rgb(0x7a4bb0), EmblemKind::Privilege, {"All-round", "全能器"},
-                                 {"Both guides on every shot, for a day, a week or a month.", "每一杆都有两种辅助线，可选一天、一周或一个月。"});
+                                 {"Both guides on every shot, for a day, a week or a month.",
+                                  "每一杆都有两种辅助线，可选一天、一周或一个月。"});
     m_btnSuperme = &addAidButton(privilege, "bSuperme");
     m_btnSuperme->setTone(Tone::Brass);
     m_btnSuperme->setText({"Try", "试试"});
     taps.on(*m_btnSuperme, [this] { m_services.open<PopUpBuyAllRound>(); });
-    m_timeLeft = &privilege.add<Label>("ltime", Text(), TextStyle{.size = 24, .bold = true, .color = palette::brass, .width = 200})
+    m_timeLeft = &privilege
+                      .add<Label>("ltime", Text(),
+                                  TextStyle{.size = 24, .bold = true, .color = palette::brass, .width = 200})
                       .at(0, 172);
     showPrivilege();
     onFrame([this] { showPrivilege(); });

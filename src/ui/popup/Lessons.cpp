@@ -5,6 +5,7 @@
 #include "art/Label.h"
 #include "art/Paint.h"
 #include "art/Panel.h"
+#include "art/ShotControls.h"
 #include "engine/sim/TableGeometry.h"
 #include "ui/widget/TablePicture.h"
 
@@ -119,7 +120,8 @@ void addBallInHand(Clip& holder)
     addMarks(cloth, [=](QPainter& painter) {
         painter.setBrush(rgb(0xffffff, 0.25));
         painter.setPen(roundPen(palette::brass, 4));
-        painter.drawChord(centredBox(2 * snookerD.radius, 2 * snookerD.radius).translated(centre), 90 * 16, 180 * 16);
+        painter.drawChord(centredBox(2 * snookerD.radius, 2 * snookerD.radius).translated(centre), 90 * 16,
+                          180 * 16);
     });
     for (const BallColor color : {BallColor::Blue, BallColor::Pink, BallColor::Black})
         addBall(cloth, color, toPoint(snookerSpot(color)));
@@ -132,19 +134,17 @@ void addBallInHand(Clip& holder)
 
 void addCaption(Clip& holder, const Text& words, double x, double y)
 {
-    holder.add<Label>({}, words, TextStyle{.size = 24, .bold = true, .color = palette::brass, .width = 160}).at(x, y);
+    holder.add<Label>({}, words, TextStyle{.size = 24, .bold = true, .color = palette::brass, .width = 160})
+        .at(x, y);
 }
 
 void addSpin(Clip& holder)
 {
     constexpr double radius = 84;
     holder.add<Panel>({}, pictureBox, PanelLook::Well);
-    holder.add<BallPicture>({}, snookerBall(0), radius);
     holder.add<Picture>({}, pictureBox, [](QPainter& painter) {
-        painter.setPen(QPen(rgb(0x000000, 0.18), 1.5));
-        painter.drawLine(QLineF(-radius, 0, radius, 0));
-        painter.drawLine(QLineF(0, -radius, 0, radius));
-        fillCircle(painter, {0, 44}, 12, snookerBall(1).color);
+        drawSpinBall(painter, radius);
+        drawSpinMark(painter, {0, 44}, 12);
         drawPointer(painter, {8, 50}, 34);
     });
     addCaption(holder, {"Follow", "跟进"}, 0, -112);
@@ -160,16 +160,14 @@ void addStrike(Clip& holder)
         const QRectF bar(-228, -16, 270, 32);
         const QRectF reach = bar.adjusted(5, 5, -5, -5);
         strokeRounded(painter, bar, 16, rgb(0xffffff, 0.3), 2);
-        fillRounded(painter, reach.adjusted(0, 0, -70, 0), 11,
-                    horizontalGradient(reach, {{0, palette::go}, {0.5, palette::brass}, {1, palette::warning}}));
+        fillRounded(
+            painter, reach.adjusted(0, 0, -70, 0), 11,
+            horizontalGradient(reach, {{0, palette::go}, {0.5, palette::brass}, {1, palette::warning}}));
         drawArrow(painter, {-90, -46}, {20, -46}, 4);
         drawArrow(painter, {-96, -46}, {-206, -46}, 4);
 
         painter.translate(156, 0);
-        fillCircle(painter, {0, 5}, 66, rgb(0x8a5a10));
-        fillCircle(painter, {}, 66, verticalGradient(centredBox(132, 132), rgb(0xffdf8c), rgb(0xdc9420)));
-        strokeCircle(painter, {}, 55, rgb(0xffffff, 0.5), 2);
-        drawSvg(painter, "<path d='M6-36L-20 6H-3L-8 36 20-8H3Z' fill='#4a3008'/>");
+        drawPowerButton(painter, 66);
         drawPointer(painter, {24, 24}, 38);
     });
     addCaption(holder, {"Hold", "按住"}, 156, -100);
@@ -197,7 +195,8 @@ std::span<const Lesson> controlLessons()
                 "按住金色按钮，力度会来回变化，松手即可击球。先移出按钮再松手则取消。"},
                addStrike},
         Lesson{{"Ball in hand", "摆放白球"},
-               {"At the break, or after potting the white, drag it to a free spot in the marked area and let go.",
+               {"At the break, or after potting the white, drag it to a free spot in the marked area and let "
+                "go.",
                 "开球或白球落袋后，把白球拖到标出区域内的空位，然后松手。"},
                addBallInHand},
     };
@@ -206,10 +205,10 @@ std::span<const Lesson> controlLessons()
 
 const Lesson& firstTaskLesson()
 {
-    static const Lesson lesson{
-        {"Your turn", "该你了"},
-        {"Send the pink into any pocket. Take as many shots as you like.", "把粉球打进任意一个袋口，次数不限。"},
-        addFirstTask};
+    static const Lesson lesson{{"Your turn", "该你了"},
+                               {"Send the pink into any pocket. Take as many shots as you like.",
+                                "把粉球打进任意一个袋口，次数不限。"},
+                               addFirstTask};
     return lesson;
 }
 

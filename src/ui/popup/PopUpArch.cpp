@@ -17,7 +17,8 @@ constexpr int achievementCount = static_cast<int>(ACH_IDLIST.size());
 PopUpArch::PopUpArch(Services& services)
     : Dialog(services, {.width = 840, .height = 604, .narrowShare = 0.75})
     , m_pages(add<PageView>(
-          "container", QRectF(-366, -222, 732, 486), [this](Clip& page, int number) { buildPage(page, number); }, 0.01))
+          "container", QRectF(-366, -222, 732, 486),
+          [this](Clip& page, int number) { buildPage(page, number); }, 0.01))
     , m_pager(add<Pager>({}, taps(),
                          PagerStyle{.previousAt = {-389, 20},
                                     .nextAt = {389, 20},
@@ -48,7 +49,8 @@ void PopUpArch::onRelease(const PointerEvent& event)
 void PopUpArch::buildPage(Clip& page, int number)
 {
     for (int row = 0; row < perPage && number * perPage + row < achievementCount; ++row) {
-        page.add<ItemArchivement>("a" + QString::number(row + 1), services(), taps(), ACH_IDLIST[number * perPage + row])
+        page.add<ItemArchivement>("a" + QString::number(row + 1), services(), taps(),
+                                  ACH_IDLIST[number * perPage + row])
             .at(0, (row - 2) * 95);
     }
 }

@@ -40,7 +40,8 @@ PopUpBuyAllRound::PopUpBuyAllRound(Services& services)
         .at(-126, -114);
     for (std::size_t plan = 0; plan < plans.size(); ++plan)
         addPlan(plan);
-    taps().on(add<Button>("btnCancel", Text{"Cancel", "取消"}, ButtonStyle{Tone::Dark}).at(-110, 162), [this] { close(); });
+    taps().on(add<Button>("btnCancel", Text{"Cancel", "取消"}, ButtonStyle{Tone::Dark}).at(-110, 162),
+              [this] { close(); });
     taps().on(m_btnOk, [this] { buy(); });
     choose(plans.size() - 1);
 }
@@ -53,12 +54,16 @@ void PopUpBuyAllRound::addPlan(std::size_t plan)
     face.add<Panel>({}, area, PanelLook::Well, 16);
     face.add<Label>({}, plans[plan].label, TextStyle{.size = 26, .bold = true}).at(0, -20);
     face.add<Icon>({}, Token::Cash, 30).at(-24, 26);
-    face.add<Label>({}, Text::number(plans[plan].cash), TextStyle{.size = 20, .align = Align::Left}).at(-2, 26);
-    m_marks[plan] = &face.add<Picture>("chosen", area, [area](QPainter& painter) {
-                             fillRounded(painter, area, 16, faded(palette::brass, 0.1));
-                             strokeRounded(painter, area, 16, palette::brass, 3);
-                         }).part;
-    taps().on(card, [this, plan] { choose(plan); }, TapSound::None);
+    face.add<Label>({}, Text::number(plans[plan].cash), TextStyle{.size = 20, .align = Align::Left})
+        .at(-2, 26);
+    m_marks[plan] = &face.add<Picture>("chosen", area,
+                                       [area](QPainter& painter) {
+                                           fillRounded(painter, area, 16, faded(palette::brass, 0.1));
+                                           strokeRounded(painter, area, 16, palette::brass, 3);
+                                       })
+                         .part;
+    taps().on(
+        card, [this, plan] { choose(plan); }, TapSound::None);
 }
 
 void PopUpBuyAllRound::choose(std::size_t plan)

@@ -32,9 +32,11 @@ PopUpHelp::PopUpHelp(Services& services)
         Clip& picture = add<Clip>({}).at(-268, y);
         picture.setScale(108 / Lesson::pictureSize.height());
         lesson.addPicture(picture);
-        add<Label>({}, lesson.title, TextStyle{.size = 21, .bold = true, .align = Align::Left}).at(-146, y - 31);
-        add<Label>({}, lesson.words,
-                   TextStyle{.size = 17, .color = palette::quiet, .align = Align::Left, .width = 500, .height = 50})
+        add<Label>({}, lesson.title, TextStyle{.size = 21, .bold = true, .align = Align::Left})
+            .at(-146, y - 31);
+        add<Label>(
+            {}, lesson.words,
+            TextStyle{.size = 17, .color = palette::quiet, .align = Align::Left, .width = 500, .height = 50})
             .at(-146, y + 14);
         y += 126;
     }

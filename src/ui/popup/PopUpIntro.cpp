@@ -20,7 +20,9 @@ std::size_t lastLesson()
 
 void addHeading(Clip& page, const Text& title, double y)
 {
-    page.add<Label>("title", title, TextStyle{.size = 34, .bold = true, .color = palette::brass, .width = 600}).at(0, y);
+    page.add<Label>("title", title,
+                    TextStyle{.size = 34, .bold = true, .color = palette::brass, .width = 600})
+        .at(0, y);
 }
 
 void addWords(Clip& page, const Text& words, double y)
@@ -65,9 +67,10 @@ void PopUpIntro::onMouseUp(const PointerEvent&)
 
 void PopUpIntro::showWelcome()
 {
-    m_page->add<Picture>({}, centredBox(380, 380), [](QPainter& painter) {
-              drawGlow(painter, {}, 190, faded(palette::brass, 0.3));
-          }).at(0, -88);
+    m_page
+        ->add<Picture>({}, centredBox(380, 380),
+                       [](QPainter& painter) { drawGlow(painter, {}, 190, faded(palette::brass, 0.3)); })
+        .at(0, -88);
     m_page->add<CuePicture>({}, 0, 420).at(0, -100).setRotation(24);
     m_page->add<CuePicture>({}, 0, 420).at(0, -100).setRotation(156);
     m_page->add<BallPicture>({}, snookerBall(1), 42).at(-92, -88);
@@ -75,10 +78,11 @@ void PopUpIntro::showWelcome()
     m_page->add<BallPicture>({}, poolBall(8), 62).at(0, -100);
 
     addHeading(*m_page, {"Welcome to the club", "欢迎来到俱乐部"}, 56);
-    addWords(*m_page,
-             {"Snooker, 8-ball and 9-ball are waiting. First, a minute at the practice table to learn the cue.",
-              "斯诺克、八球和九球都在等你。先花一分钟，到练习台上熟悉一下球杆吧。"},
-             126);
+    addWords(
+        *m_page,
+        {"Snooker, 8-ball and 9-ball are waiting. First, a minute at the practice table to learn the cue.",
+         "斯诺克、八球和九球都在等你。先花一分钟，到练习台上熟悉一下球杆吧。"},
+        126);
     m_page->add<Button>("btnNext", Text{"To the table", "开始练习"}, ButtonStyle{.width = 240}).at(0, 218);
 }
 
@@ -99,7 +103,8 @@ void PopUpIntro::showLesson()
     };
     m_page->add<Picture>({}, QRectF(-8, -8, 120, 16), drawDots).at(-290, 228);
     const Text caption = last ? Text{"Play", "开始"} : Text{"Next", "下一步"};
-    m_page->add<Button>("btnNext", caption, ButtonStyle{last ? Tone::Go : Tone::Neutral, 160, 48}).at(224, 228);
+    m_page->add<Button>("btnNext", caption, ButtonStyle{last ? Tone::Go : Tone::Neutral, 160, 48})
+        .at(224, 228);
 }
 
 } // namespace brix

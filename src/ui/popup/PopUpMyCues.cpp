@@ -14,10 +14,13 @@ PopUpMyCues::PopUpMyCues(Services& services)
 {
     GlobalDatas& datas = services.profile.datas;
     const Label& title = addTitle({"My cues", "我的球杆"});
-    add<Badge>("aCue").at(title.x() + title.textWidth() + 26, title.y()).setText(heldCount(static_cast<int>(datas.cues().size())));
+    add<Badge>("aCue")
+        .at(title.x() + title.textWidth() + 26, title.y())
+        .setText(heldCount(static_cast<int>(datas.cues().size())));
     addCloseButton([&datas] { datas.submitData(); });
 
-    Button& shop = add<Button>("btnCue", Text{"More cues", "更多球杆"}, ButtonStyle{Tone::Brass, 180, 42}).at(272, title.y());
+    Button& shop = add<Button>("btnCue", Text{"More cues", "更多球杆"}, ButtonStyle{Tone::Brass, 180, 42})
+                       .at(272, title.y());
     shop.setGlyph(glyph::shop);
     taps().on(shop, [this, &services] {
         close([&services] {
@@ -36,9 +39,10 @@ void PopUpMyCues::onOpened()
     std::vector<int> cues = datas.cues();
     std::ranges::stable_partition(cues, [&](int id) { return id == datas.cc(); });
     cues.push_back(0);
-    m_list.setRows(static_cast<int>(cues.size()), ItemMyCue::pitch, [this, cues](Clip& content, int row) -> Clip& {
-        return content.add<ItemMyCue>("row" + QString::number(row), services(), taps(), cues[row]);
-    });
+    m_list.setRows(
+        static_cast<int>(cues.size()), ItemMyCue::pitch, [this, cues](Clip& content, int row) -> Clip& {
+            return content.add<ItemMyCue>("row" + QString::number(row), services(), taps(), cues[row]);
+        });
 }
 
 void PopUpMyCues::onPress(const PointerEvent&)

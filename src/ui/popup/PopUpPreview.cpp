@@ -33,7 +33,8 @@ void PopUpPreview::grow()
     setPos(m_view.centre());
     setScale(0.01);
     m_view.addPopUp(*this);
-    tween(0.3).scale(std::min(m_view.screen_width() / box().width(), m_view.screen_height() / box().height()));
+    tween(0.3).scale(
+        std::min(m_view.screen_width() / box().width(), m_view.screen_height() / box().height()));
 }
 
 void PopUpPreview::onMouseUp(const PointerEvent&)

@@ -18,7 +18,8 @@ constexpr double pressSeconds = 0.3;
 PopUpShop::PopUpShop(Services& services, ShopTab tab)
     : Dialog(services, {.width = 840, .height = 604, .narrowShare = 0.75})
     , m_tab(tab)
-    , m_pages(add<PageView>({}, QRectF(-366, -222, 732, 486), [this](Clip& page, int number) { buildPage(page, number); }))
+    , m_pages(add<PageView>({}, QRectF(-366, -222, 732, 486),
+                            [this](Clip& page, int number) { buildPage(page, number); }))
     , m_pager(add<Pager>({}, taps(),
                          PagerStyle{.previousAt = {-389, 20},
                                     .nextAt = {389, 20},
@@ -83,8 +84,10 @@ void PopUpShop::buildPage(Clip& page, int number)
     case ShopTab::Cue:
         m_cuePage = number;
         return ItemShopCue::getCuesShopPage(page, number, services(), taps());
-    case ShopTab::Snooker: return ItemShopTable::getTablesShopPage(page, number, TableFamily::Snooker, services(), taps());
-    case ShopTab::Pool: return ItemShopTable::getTablesShopPage(page, number, TableFamily::Pool, services(), taps());
+    case ShopTab::Snooker:
+        return ItemShopTable::getTablesShopPage(page, number, TableFamily::Snooker, services(), taps());
+    case ShopTab::Pool:
+        return ItemShopTable::getTablesShopPage(page, number, TableFamily::Pool, services(), taps());
     case ShopTab::Item: page.add<ShopAids>("itemHolder", services(), taps());
     }
 }

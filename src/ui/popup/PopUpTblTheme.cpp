@@ -45,11 +45,13 @@ PopUpTblTheme::PopUpTblTheme(Services& services, SimType game)
     for (int id = 0; id <= ShopConfig::themeCount; ++id) {
         const QPointF place = placeOf(id + 1);
         const ThemeRow* theme = ShopConfig::getThemeDefine(m_family, id);
-        m_pictures.push_back(&add<TablePicture>("tbl" + QString::number(id), game, id, pictureWidth).at(place.x(), place.y()));
+        m_pictures.push_back(
+            &add<TablePicture>("tbl" + QString::number(id), game, id, pictureWidth).at(place.x(), place.y()));
         add<Label>({}, theme ? theme->name : Text{"Default", "默认"},
                    TextStyle{.size = 14, .color = palette::quiet, .width = pictureWidth})
             .at(place.x(), place.y() + 55);
-        m_taps.on(*m_pictures.back(), [this, id] { pick(id); }, TapSound::None);
+        m_taps.on(
+            *m_pictures.back(), [this, id] { pick(id); }, TapSound::None);
     }
     m_inUseMark = &add<Picture>("inusemark", centredBox(30, 30), drawInUseMark).part;
     refresh();
@@ -89,7 +91,7 @@ bool PopUpTblTheme::isOwned(int themeId) const
 
 void PopUpTblTheme::refresh()
 {
-    for (int id = 0; Clip* picture : m_pictures)
+    for (int id = 0; Clip * picture : m_pictures)
         picture->setOpacity(isOwned(id++) ? 1 : 0.3);
     select(m_services.profile.datas.ct(m_family));
 }

@@ -1,6 +1,5 @@
 #include "ui/screen/SnookerTrainingEnd.h"
 
-#include "art/Button.h"
 #include "art/Emblems.h"
 #include "art/Panel.h"
 #include "catalog/LocalLevelSettings.h"
@@ -9,8 +8,6 @@
 #include "sdk/AdHelper.h"
 #include "sound/SoundManager.h"
 #include "ui/Navigator.h"
-#include "ui/frame/ViewManager.h"
-#include "ui/panel/PanelExit.h"
 
 #include <cmath>
 
@@ -24,9 +21,6 @@ using LocalLevelSettings::numberOfLevels;
 constexpr int maximumBreak = 147;
 constexpr int coinsForAnyPass = 10;
 constexpr int coinsPerNewLevel = 100;
-constexpr double slideSeconds = 0.3;
-constexpr double slideDelay = 0.01;
-constexpr double rowPitch = 52;
 
 struct Verdict {
     Text message1;
@@ -70,19 +64,14 @@ bool keepsScore(int level)
 } // namespace
 
 SnookerTrainingEnd::SnookerTrainingEnd(Services& services, const SnookerTrainingStats& stats)
-    : ViewState(services)
+    : TrainingEnd(services, LocalLevelSettings::level(stats.level).descShort, keepsScore(stats.level) ? 5 : 3)
     , m_stats(stats)
-    , m_card(add<Clip>({}).at(Stage::designSize.width() / 2, Stage::designSize.height() / 2))
 {
-    m_card.add<Panel>({}, centredBox(820, 520), PanelLook::Framed, 24);
     addVerdict();
     addFigures();
     if (stats.gameWon || stats.highestBreak == maximumBreak)
         services.sound.playWinSound();
-
-    const double restY = y();
-    setY(-Stage::designSize.height() * scale());
-    tween(slideSeconds).delay(slideDelay).y(restY).then([this] { celebrateBestBreak(); });
+    slideInFrom(Qt::TopEdge).then([this] { celebrateBestBreak(); });
 }
 
 /// Opens the next level after a pass, and gives the coins that the attempt has earned.
@@ -101,42 +90,29 @@ int SnookerTrainingEnd::settleLevel()
 void SnookerTrainingEnd::addVerdict()
 {
     const Verdict verdict = verdictOf(m_stats);
-    const Text& task = LocalLevelSettings::level(m_stats.level).descShort;
-    m_card.add<Label>("task", task, TextStyle{.color = palette::quiet, .width = 740}).at(0, -224);
-    m_card.add<Label>("message1", verdict.message1, TextStyle{.size = 42, .bold = true, .color = verdict.color})
-        .at(0, -180);
-    m_card.add<Label>("message2", verdict.message2, TextStyle{.size = 20}).at(0, -136);
-
-    Clip& prize = m_card.add<Clip>({}).at(-232, 0);
+    card()
+        .add<Label>("message1", verdict.message1, TextStyle{.size = 42, .bold = true, .color = verdict.color})
+        .at(0, -184);
+    card().add<Label>("message2", verdict.message2, TextStyle{.size = 20}).at(0, -138);
     if (m_stats.levelCompleted) {
-        prize.add<Emblem>({}, EmblemKind::Rays, 290);
-        prize.add<Emblem>({}, m_stats.gameWon ? EmblemKind::JewelledTrophy : EmblemKind::GoldTrophy, 180);
+        prize().add<Emblem>({}, EmblemKind::Rays, 280);
+        prize().add<Emblem>({}, m_stats.gameWon ? EmblemKind::JewelledTrophy : EmblemKind::GoldTrophy, 180);
     } else {
-        prize.add<Emblem>({}, EmblemKind::UnlitStar, 180);
+        prize().add<Emblem>({}, EmblemKind::UnlitStar, 180);
     }
-    prize.add<Label>({}, Text{"Rating", "评价"}, TextStyle{.size = 16, .color = palette::quiet}).at(0, 128);
-    prize.add<Label>("rating", ratingOf(m_stats), TextStyle{.size = 30, .bold = true, .color = palette::brass})
-        .at(0, 162);
+    addPrizeLine("rating", {"Rating", "评价"}, ratingOf(m_stats));
 }
 
 void SnookerTrainingEnd::addFigures()
 {
-    double y = keepsScore(m_stats.level) ? -80 : -80 + rowPitch;
-    const auto addRow = [&](const QString& name, const Text& caption, const Text& value) -> Label& {
-        Clip& row = m_card.add<Clip>({}).at(150, std::exchange(y, y + rowPitch));
-        row.add<Panel>({}, centredBox(440, 46), PanelLook::Row, 12);
-        row.add<Label>({}, caption, TextStyle{.size = 19, .color = palette::quiet, .align = Align::Left}).at(-200, 0);
-        return row.add<Label>(name, value, TextStyle{.size = 24, .bold = true, .align = Align::Right}).at(200, 0);
-    };
     if (keepsScore(m_stats.level)) {
-        addRow("score", {"Score", "得分"}, Text::number(m_stats.score));
-        addRow("bestbreak", {"Best break", "最高单杆"}, Text::number(m_stats.highestBreak));
+        addFigure("score", {"Score", "得分"}, Text::number(m_stats.score));
+        m_bestBreak = &addFigure("bestbreak", {"Best break", "最高单杆"}, Text::number(m_stats.highestBreak));
     }
-    addRow("time", {"Time", "用时"}, QString("%1'%2\"").arg(m_stats.frameTime / 60).arg(m_stats.frameTime % 60));
-    addRow("avgtime", {"Time per pot", "平均每球用时"}, timePerPot(m_stats));
-    Label& coins = addRow("coin", {"Reward", "奖励"}, Text::number(m_coins));
-    coins.setColor(palette::brass);
-    coins.add<Icon>({}, Token::Coin, 28).at(-coins.textWidth() - 22, 0);
+    addFigure("time", {"Time", "用时"},
+              QString("%1'%2\"").arg(m_stats.frameTime / 60).arg(m_stats.frameTime % 60));
+    addFigure("avgtime", {"Time per pot", "平均每球用时"}, timePerPot(m_stats));
+    addReward(m_coins);
 }
 
 void SnookerTrainingEnd::celebrateBestBreak()
@@ -146,7 +122,7 @@ void SnookerTrainingEnd::celebrateBestBreak()
         return offerAdvert();
 
     datas.setSnookerbb(m_stats.highestBreak);
-    Clip& record = m_card.add<Clip>("record").at(200, -80 + rowPitch);
+    Clip& record = m_bestBreak->add<Clip>("record").at(-140, 0);
     record.add<Panel>({}, centredBox(132, 30), palette::warning, 15);
     record.add<Label>({}, Text{"New record", "新纪录"}, TextStyle{.size = 16, .bold = true});
     record.setScale(2);
@@ -164,36 +140,21 @@ void SnookerTrainingEnd::offerAdvert()
 
 void SnookerTrainingEnd::showButtons()
 {
-    services().profile.datas.addCoin(m_coins);
-    Navigator& navigator = services().navigator;
-
-    m_exit = &services().open<PanelExit>();
-    connect(m_exit, &Clip::released, this, [this, &navigator] {
-        if (deleted)
-            return;
-        services().sound.playButtonSound();
-        leave([&navigator] { navigator.showTrainingSelector(); });
-    });
+    Services& all = services();
+    all.profile.datas.addCoin(m_coins);
 
     const bool passed = m_stats.levelCompleted;
     const int nextLevel = passed ? (m_stats.level + 1) % (numberOfLevels + 1) : m_stats.level;
-    const Text caption = passed ? Text{"Next level", "下一关"} : Text{"Try again", "再试一次"};
-    Button& button = m_card.add<Button>("continueButton", caption, ButtonStyle{.width = 260}).at(150, 204);
-    button.setGlyph(passed ? glyph::play : glyph::again);
-    taps().on(button, [this, &navigator, nextLevel] {
-        leave([&navigator, nextLevel] { navigator.startTraining(nextLevel); });
-    });
-}
-
-void SnookerTrainingEnd::leave(Callback next)
-{
-    deleted = true;
-    m_exit->deleteMe();
-    tween(slideSeconds).delay(slideDelay).y(services().view.screen_height()).then([this, next = std::move(next)] {
-        deleteMe();
-        next();
-        services().profile.datas.submitData();
-    });
+    const auto goOn = [&all, nextLevel] {
+        all.navigator.startTraining(nextLevel);
+        all.profile.datas.submitData();
+    };
+    const auto goBack = [&all] {
+        all.navigator.showTrainingSelector();
+        all.profile.datas.submitData();
+    };
+    offerWaysOn(passed ? Text{"Next level", "下一关"} : Text{"Try again", "再试一次"},
+                passed ? glyph::play : glyph::again, goOn, goBack);
 }
 
 } // namespace brix

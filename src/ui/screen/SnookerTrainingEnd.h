@@ -1,15 +1,12 @@
 #pragma once
 
-#include "ui/frame/ViewState.h"
 #include "ui/screen/SnookerTrainingStats.h"
+#include "ui/screen/TrainingEnd.h"
 
 namespace brix {
 
-class Button;
-class PanelExit;
-
 /// Closes a snooker training attempt: shows how it went, raises the training level and pays.
-class SnookerTrainingEnd final : public ViewState {
+class SnookerTrainingEnd final : public TrainingEnd {
 public:
     SnookerTrainingEnd(Services& services, const SnookerTrainingStats& stats);
 
@@ -20,12 +17,10 @@ private:
     void celebrateBestBreak();
     void offerAdvert();
     void showButtons();
-    void leave(Callback next);
 
     SnookerTrainingStats m_stats;
     int m_coins = settleLevel();
-    Clip& m_card;
-    QPointer<PanelExit> m_exit;
+    Label* m_bestBreak = nullptr;
 };
 
 } // namespace brix

@@ -9,8 +9,8 @@
 #include "engine/sim/SimSnooker.h"
 #include "profile/Profile.h"
 #include "sound/SoundManager.h"
+#include "stage/Stage.h"
 #include "ui/Navigator.h"
-#include "ui/frame/ViewManager.h"
 #include "ui/panel/PanelExit.h"
 #include "ui/widget/TablePicture.h"
 
@@ -23,8 +23,6 @@ using LocalLevelSettings::numberOfLevels;
 constexpr int columns = 6;
 constexpr QSizeF cardSize(168, 190);
 constexpr QSizeF cardPitch(180, 202);
-constexpr double slideSeconds = 0.3;
-constexpr double slideDelay = 0.01;
 
 /// The level's table with its balls set up, drawn a good deal larger than life.
 Clip& addLayout(Clip& card, int level, double width)
@@ -33,10 +31,12 @@ Clip& addLayout(Clip& card, int level, double width)
     TablePicture& table = card.add<TablePicture>({}, SimType::Snooker, 0, width);
     table.add<Picture>({}, table.box(), [level, scale = table.tableScale()](QPainter& painter) {
         const auto& layout = LocalLevelSettings::level(level).layout;
-        const auto balls = layout ? std::make_unique<SimSnooker>(TableSetup(), *layout) : std::make_unique<SimSnooker>();
+        const auto balls =
+            layout ? std::make_unique<SimSnooker>(TableSetup(), *layout) : std::make_unique<SimSnooker>();
         painter.scale(scale, scale);
         for (const BallBase* ball : balls->allBalls())
-            drawBall(painter, snookerBall(snookerValue(ball->color())), toPoint(ball->position()), ballRadius);
+            drawBall(painter, snookerBall(snookerValue(ball->color())), toPoint(ball->position()),
+                     ballRadius);
     });
     return table;
 }
@@ -53,7 +53,6 @@ Text taskOf(int level)
 
 TrainingSelector::TrainingSelector(Services& services)
     : ViewState(services)
-    , m_exit(&services.open<PanelExit>())
 {
     const double middle = Stage::designSize.width() / 2;
     add<Label>("title", Text{"Snooker training", "斯诺克训练"},
@@ -66,15 +65,9 @@ TrainingSelector::TrainingSelector(Services& services)
     }
     addFreePlay();
 
-    connect(m_exit, &Clip::released, this, [this] {
-        if (deleted)
-            return;
-        this->services().sound.playButtonSound();
-        leave([&navigator = this->services().navigator] { navigator.showMainMenu(); });
-    });
-    const double restY = y();
-    setY(services.view.screen_height());
-    tween(slideSeconds).delay(slideDelay).y(restY);
+    m_exit = &services.open<PanelExit>(whileAlive(
+        this, [this] { leave([&navigator = this->services().navigator] { navigator.showMainMenu(); }); }));
+    slideInFrom(Qt::BottomEdge);
     services.sound.playMusic();
 }
 
@@ -95,7 +88,8 @@ void TrainingSelector::addTask(int level, QPointF place)
     face.add<Label>({}, "S" + QString::number(level),
                     TextStyle{.size = 22, .bold = true, .color = palette::brass, .align = Align::Left})
         .at(-70, 15);
-    face.add<Label>({}, taskOf(level), TextStyle{.size = 15, .align = Align::Left, .width = 144, .height = 56})
+    face.add<Label>({}, taskOf(level),
+                    TextStyle{.size = 15, .align = Align::Left, .width = 144, .height = 56})
         .at(-70, 58);
     if (isOpen(level))
         face.add<Emblem>({}, passed ? EmblemKind::Star : EmblemKind::UnlitStar, 26).at(58, 15);
@@ -111,11 +105,14 @@ void TrainingSelector::addFreePlay()
     Clip& face = card.face();
     face.add<Panel>({}, area, rgb(0x2c8a58), 16);
     addLayout(face, freePlay, 170).setX(area.left() + 99);
-    face.add<Label>({}, Text{"Free play", "自由练习"}, TextStyle{.size = 28, .bold = true, .align = Align::Left})
+    face.add<Label>({}, Text{"Free play", "自由练习"},
+                    TextStyle{.size = 28, .bold = true, .align = Align::Left})
         .at(area.left() + 208, -16);
-    const Text note = isOpen(freePlay) ? taskOf(freePlay) : Text{"Opens together with S12", "与 S12 同时开放"};
+    const Text note =
+        isOpen(freePlay) ? taskOf(freePlay) : Text{"Opens together with S12", "与 S12 同时开放"};
     face.add<Label>({}, note, TextStyle{.align = Align::Left}).at(area.left() + 208, 20);
-    card.add<Icon>(isOpen(freePlay) ? "" : "lock", isOpen(freePlay) ? glyph::play : glyph::locked, 40, palette::text)
+    card.add<Icon>(isOpen(freePlay) ? "" : "lock", isOpen(freePlay) ? glyph::play : glyph::locked, 40,
+                   palette::text)
         .at(area.right() - 60, 0);
     offer(card, freePlay);
 }
@@ -131,12 +128,10 @@ void TrainingSelector::offer(Clip& card, int level)
 
 void TrainingSelector::leave(Callback next)
 {
-    deleted = true;
+    if (std::exchange(deleted, true))
+        return;
     m_exit->deleteMe();
-    tween(slideSeconds).delay(slideDelay).y(services().view.screen_height()).then([this, next = std::move(next)] {
-        deleteMe();
-        next();
-    });
+    slideOutBelow(std::move(next));
 }
 
 } // namespace brix

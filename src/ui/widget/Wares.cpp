@@ -47,7 +47,8 @@ CueLevelBar::CueLevelBar(Clip& parent, CueTrait trait, const CueRow& cue, int le
     add<Label>({}, power ? Text{"Power", "力度"} : Text{"Aim", "瞄准"},
                TextStyle{.size = 14, .color = palette::quiet, .align = Align::Right})
         .at(-7, 0);
-    Pips& pips = add<Pips>({}, power ? palette::power : palette::aim, level, std::clamp(level, cue.max, cue.topLevel()));
+    Pips& pips = add<Pips>({}, power ? palette::power : palette::aim, level,
+                           std::clamp(level, cue.max, cue.topLevel()));
     pips.setX(pips.box().width() / 2);
 }
 
