@@ -13,6 +13,7 @@ struct Chapter {
 };
 
 constexpr Chapter chapters[] = {
+    {"account", tour::account},
     {"frame", tour::frame},
     {"gallery", tour::gallery},
     {"menu", tour::menu},
