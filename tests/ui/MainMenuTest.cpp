@@ -93,7 +93,7 @@ TEST(MainMenu, ThePanelsMakeRoomForATabOnlyOnAWideScreen)
     Game narrow(tablet);
     narrow.services().profile.archs.activateBonus(Bonus::Secret);
     EXPECT_TRUE(narrow.tap("a1").settle().has("PanelBottom"));
-    narrow.tap("btnClose").settle();
+    narrow.tap(narrow.centreOf("btnClose") - QPointF(0, 15)).settle();
     EXPECT_FALSE(narrow.has("m1"));
     EXPECT_FALSE(narrow.has("PopUpGiftBox")) << "the gift button lies over the close button";
 }
