@@ -17,6 +17,7 @@ constexpr Chapter chapters[] = {
     {"frame", tour::frame},
     {"gallery", tour::gallery},
     {"menu", tour::menu},
+    {"shop", tour::shop},
 };
 
 } // namespace
