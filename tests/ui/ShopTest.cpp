@@ -166,6 +166,16 @@ TEST(MyCues, UpgradesNeedACoinToSpareAndEndAtTheCuesTopLevel)
     EXPECT_FALSE(game.tap("btnUpgradePower").has("PopUpConfirm"));
 }
 
+TEST(MyCues, ADoubleTapOnAnUpgradeDoesNotAnswerItsOwnQuestion)
+{
+    Game game({.record = {{"cues", {57, 54, atom}}, {"coin", 9'000'000}}});
+    const QPointF place = game.tap("btnMyCues").settle().centreOf("row2.btnUpgradeAim") + QPointF(-45, 10);
+    game.tap(place).runSeconds(0.15);
+    ASSERT_TRUE(game.part("btnOk").hit(place));
+    EXPECT_TRUE(game.tap(place).settle().has("PopUpConfirm"));
+    EXPECT_EQ(game.record().coin(), 9'000'000);
+}
+
 TEST(TablePicker, OwnedThemesArePickedAndOthersLeadToTheShop)
 {
     Game game({.record = {{"cash", 500}, {"pool", {{"tables", {2}}}}}});

@@ -9,7 +9,7 @@ constexpr auto boardPath = "/getboard.php";
 
 TEST(AchievementList, ReachedStagesAreClaimedOneByOneAndPostedOnLeaving)
 {
-    Game game({.record = {{"coin", 0}, {"A1", 9}}});
+    Game game({.record = {{"coin", 0}, {"archs", {{"A1", 9}, {"A1_s", 1}}}}});
     EXPECT_EQ(game.tap("btnArch").settle().text("a5.prog"), "5/5");
     EXPECT_EQ(game.tap("a5.opbtn").text("a5.desc"), "Finish training courses: 9");
     EXPECT_EQ(game.tap("a5.opbtn").tap("a5.opbtn").text("a5.prog"), "9/12");
@@ -21,9 +21,12 @@ TEST(AchievementList, ReachedStagesAreClaimedOneByOneAndPostedOnLeaving)
     EXPECT_FALSE(game.has("a5.progbar"));
 
     int posted = 0;
-    game.tap("btnClose").settle().services().online.backEnd.getPlayerData(
-        game.record().playerID(), &game.services().confirm,
-        [&](const std::optional<Json>& record) { posted = intAt(record.value_or(Json()), "coin"); });
+    game.tap("btnClose")
+        .settle()
+        .services()
+        .online.backEnd.getPlayerData(
+            game.record().playerID(), &game.services().confirm,
+            [&](const std::optional<Json>& record) { posted = intAt(record.value_or(Json()), "coin"); });
     game.settle();
     EXPECT_EQ(posted, 4500);
 }
@@ -45,7 +48,8 @@ TEST(Leaderboards, PlayersAreRankedByWhatTheyPostedAndTheAnswerIsKept)
 {
     const GameSetup me{.record = {{"wc", 500}, {"snooker", {{"b147", 2}}}}};
     Game game(me);
-    Game rival({.device = {.address = "rival"}, .record = {{"wc", 900}}, .name = "Oliver", .server = me.server});
+    Game rival(
+        {.device = {.address = "rival"}, .record = {{"wc", 900}}, .name = "Oliver", .server = me.server});
     for (Game* player : {&rival, &game}) {
         player->record().setDC();
         player->record().submitData();

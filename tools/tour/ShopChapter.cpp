@@ -9,8 +9,8 @@ GameSetup collector(const Tour& tour)
     return tour.player(R"({"coin": 987654321, "cash": 4600, "aim": 120, "unsnooker": 7, "level": 27,
         "wc": 1234567, "cues": [54, 55, 70, 57, 48], "cc": 54, "cue57": {"p": 11, "a": 10},
         "snooker": {"tables": [2, 3], "ct": 2}, "pool": {"tables": [1, 4, 9], "ct": 4},
-        "A1": 12, "A1_s": 4, "A29": 1, "A2": 27, "A3": 5, "A6": 9876543, "A6_s": 3, "A7": 1234567,
-        "A7_s": 2})"_json);
+        "archs": {"A1": 12, "A1_s": 4, "A31": 5, "A31_s": 1, "A29": 3, "A5": 900, "A5_s": 3, "A6": 8765432, "A6_s": 3,
+                  "A7": 2345678, "A7_s": 2, "A8": 64}})"_json);
 }
 
 void wares(const Tour& tour)
@@ -53,9 +53,13 @@ void standings(const Tour& tour)
     tour.save(game.tap("btnArch").settle(), "PopUpArch");
     tour.save(game.tap("sliderR").settle().tap("sliderR").settle(), "PopUpArch-spending");
 
-    const std::pair<const char*, const char*> players[] = {
-        {"Wolfgang Maximiliano", "DE"}, {"丁小俊", "CN"}, {"Oliver", "GB"}, {"Ana Sofía", "MX"},
-        {"Lukas", "CH"},                {"Priya", "IN"},  {"", "NP"}};
+    const std::pair<const char*, const char*> players[] = {{"Wolfgang Maximiliano", "DE"},
+                                                           {"丁小俊", "CN"},
+                                                           {"Oliver", "GB"},
+                                                           {"Ana Sofía", "MX"},
+                                                           {"Lukas", "CH"},
+                                                           {"Priya", "IN"},
+                                                           {"", "NP"}};
     Json entries;
     for (int place = 0; const auto& [name, country] : players) {
         entries.push_back({{"id", "player" + std::to_string(place)},
