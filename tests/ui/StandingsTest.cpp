@@ -9,13 +9,15 @@ constexpr auto boardPath = "/getboard.php";
 
 TEST(AchievementList, ReachedStagesAreClaimedOneByOneAndPostedOnLeaving)
 {
-    Game game({.record = {{"coin", 0}, {"archs", {{"A1", 9}, {"A1_s", 1}}}}});
+    Game game({.record = {{"coin", 0}}});
+    ArchManager& archs = game.services().profile.archs;
+    archs.setArchByValue(ACH_IDLIST[4], 9);
     EXPECT_EQ(game.tap("btnArch").settle().text("a5.prog"), "5/5");
     EXPECT_EQ(game.tap("a5.opbtn").text("a5.desc"), "Finish training courses: 9");
     EXPECT_EQ(game.tap("a5.opbtn").tap("a5.opbtn").text("a5.prog"), "9/12");
     EXPECT_EQ(game.record().coin(), 1500);
 
-    game.services().profile.archs.setArchByValue(ACH_IDLIST[4], 12);
+    archs.setArchByValue(ACH_IDLIST[4], 12);
     game.tap("sliderR").settle().tap("sliderL").settle();
     EXPECT_EQ(game.tap("a5.opbtn").tap("a5.opbtn").text("a5.desc"), "All Completed!");
     EXPECT_FALSE(game.has("a5.progbar"));

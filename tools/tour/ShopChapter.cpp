@@ -9,7 +9,7 @@ GameSetup collector(const Tour& tour)
     return tour.player(R"({"coin": 987654321, "cash": 4600, "aim": 120, "unsnooker": 7, "level": 27,
         "wc": 1234567, "cues": [54, 55, 70, 57, 48], "cc": 54, "cue57": {"p": 11, "a": 10},
         "snooker": {"tables": [2, 3], "ct": 2}, "pool": {"tables": [1, 4, 9], "ct": 4},
-        "archs": {"A1": 12, "A1_s": 4, "A31": 5, "A31_s": 1, "A29": 3, "A5": 900, "A5_s": 3, "A6": 8765432, "A6_s": 3,
+        "archs": {"A1": 12, "A1_s": 4, "A29": 3, "A5": 900, "A5_s": 3, "A6": 8765432, "A6_s": 3,
                   "A7": 2345678, "A7_s": 2, "A8": 64}})"_json);
 }
 
@@ -50,6 +50,8 @@ void myCues(const Tour& tour)
 void standings(const Tour& tour)
 {
     Game game(collector(tour));
+    game.services().profile.archs.setArchByValue(ACH_OPINION_LEADER, 5);
+    game.runSeconds(10); // Until its banner has gone.
     tour.save(game.tap("btnArch").settle(), "PopUpArch");
     tour.save(game.tap("sliderR").settle().tap("sliderR").settle(), "PopUpArch-spending");
 
