@@ -34,6 +34,11 @@ SoundManager::SoundManager(Moth& moth, const Setting& setting)
     m_platform.audio->prepare(effects);
 }
 
+bool SoundManager::soundOn() const
+{
+    return m_setting.soundOn();
+}
+
 void SoundManager::playCombo(int pots)
 {
     if (pots > 1)

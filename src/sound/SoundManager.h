@@ -9,6 +9,8 @@ class SoundManager final : public QObject {
 public:
     SoundManager(Moth& moth, const Setting& setting);
 
+    bool soundOn() const;
+
     void playButtonSound() { playEffect("button"); }
     void playAlertSound() { playEffect("alert"); }
     void playWinSound() { playEffect("win"); }
