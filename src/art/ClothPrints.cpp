@@ -79,7 +79,8 @@ void sprays(QPainter& painter, const Inks& inks)
         line(painter, "M150 0H370", inks.main, 3);
         for (int pair = 0; pair < 4; ++pair) {
             for (const double degrees : {-42, 42})
-                placed(painter, {165.0 + pair * 52, 0}, degrees, 0.95 - pair * 0.13, [&] { fill(painter, leaf, inks.main); });
+                placed(painter, {165.0 + pair * 52, 0}, degrees, 0.95 - pair * 0.13,
+                       [&] { fill(painter, leaf, inks.main); });
         }
     });
 }
@@ -98,11 +99,13 @@ void bloom(QPainter& painter, const Inks& inks)
 
 void skullFace(QPainter& painter, const Inks& inks)
 {
-    const QString head = "M0-120C-66-120-92-74-88-22Q-86 8-72 22Q-82 48-46 54V86Q0 110 46 86V54Q82 48 72 22Q86 8 88-22"
-                         "C92-74 66-120 0-120Z";
+    const QString head =
+        "M0-120C-66-120-92-74-88-22Q-86 8-72 22Q-82 48-46 54V86Q0 110 46 86V54Q82 48 72 22Q86 8 88-22"
+        "C92-74 66-120 0-120Z";
     line(painter, head, inks.cloth, 12);
     fill(painter, head, inks.bright);
-    mirrored(painter, [&] { fill(painter, "M12-14Q20-42 56-40Q72-30 64-4Q54 14 30 10Q12 4 12-14Z", inks.dark); });
+    mirrored(painter,
+             [&] { fill(painter, "M12-14Q20-42 56-40Q72-30 64-4Q54 14 30 10Q12 4 12-14Z", inks.dark); });
     fill(painter, "M0 12L14 42Q6 48 0 42Q-6 48-14 42Z", inks.dark);
     line(painter, "M-42 70Q0 82 42 70M-28 60V88M-14 63V93M0 64V95M14 63V93M28 60V88", inks.dark, 3);
 }
@@ -114,7 +117,8 @@ void horseHead(QPainter& painter, const Inks& inks)
                [&] { fill(painter, leaf, inks.main); });
     }
     fill(painter,
-         "M-18-86L-14-122L8-92C64-74 94 10 88 118H-42C-36 70 6 48-6 4Q-26 22-58 24L-88 46Q-116 46-118 14L-62-58Q-46-82-18-86Z",
+         "M-18-86L-14-122L8-92C64-74 94 10 88 118H-42C-36 70 6 48-6 4Q-26 22-58 24L-88 46Q-116 46-118 "
+         "14L-62-58Q-46-82-18-86Z",
          inks.bright);
     fillCircle(painter, {-48, -44}, 6, inks.dark);
     fillCircle(painter, {-104, 16}, 4, inks.dark);
@@ -161,7 +165,10 @@ void soccer(QPainter& painter, const Inks& inks)
     for (int stripe = 0; stripe < 12; stripe += 2)
         painter.fillRect(QRectF(field.left() + stripe * 75, -240, 75, 480), inks.faint);
     const QColor chalk = mixed(inks.bright, Qt::white, 0.25);
-    mirrored(painter, [&] { line(painter, "M0-186H426V186H0ZM426-104H306V104H426M426-50H382V50H426M306-42A56 56 0 0 0 306 42", chalk, 3); });
+    mirrored(painter, [&] {
+        line(painter, "M0-186H426V186H0ZM426-104H306V104H426M426-50H382V50H426M306-42A56 56 0 0 0 306 42",
+             chalk, 3);
+    });
     strokeCircle(painter, {}, 84, chalk, 3);
     fillCircle(painter, {}, 56, chalk);
     fill(painter, "M0-21L20-6.5L12 17H-12L-20-6.5Z", inks.dark);
@@ -187,7 +194,9 @@ void skullAndGuns(QPainter& painter, const Inks& inks)
 {
     mirrored(painter, [&] {
         placed(painter, {180, 6}, -14, 1, [&] {
-            fill(painter, "M-30-26L-38-44L-24-40L-14-30H50V-24H176V-32H186V-8H50V14H6Q-10 30-8 76H-56Q-58 10-30-26Z", inks.main);
+            fill(painter,
+                 "M-30-26L-38-44L-24-40L-14-30H50V-24H176V-32H186V-8H50V14H6Q-10 30-8 76H-56Q-58 10-30-26Z",
+                 inks.main);
             line(painter, "M6 14Q8 42 32 36Q44 30 42 14M22 14Q20 22 24 27", inks.main, 4);
             line(painter, "M4-18H42M4-7H42M4 4H42", inks.dark, 3);
         });
@@ -220,25 +229,33 @@ void dragon(QPainter& painter, const Inks& inks)
     spine.cubicTo(240, -100, 200, 90, 290, 80);
     spine.cubicTo(350, 70, 340, -10, 390, -40);
     for (const double share : {0.2, 0.33, 0.62, 0.76}) {
-        placed(painter, spine.pointAtPercent(share), share < 0.3 ? 40 : share < 0.7 ? -24 : 20, 1,
+        placed(painter, spine.pointAtPercent(share),
+               share < 0.3   ? 40
+               : share < 0.7 ? -24
+                             : 20,
+               1,
                [&] { line(painter, "M0 0L14 44L-8 68M-8 68L-30 66M-8 68L-22 86M-8 68L2 88", inks.main, 9); });
     }
     // From the tail to the head, so that each scale overlaps the last.
     constexpr int scales = 70;
     for (int index = scales; index >= 0; --index) {
         const double share = static_cast<double>(index) / scales;
-        placed(painter, spine.pointAtPercent(share), -spine.angleAtPercent(share), 1.1 - share * share * 0.9, [&] {
-            if (index % 2 == 0)
-                fill(painter, "M-12-20L14-48L12-20Z", inks.bright);
-            fillCircle(painter, {}, 27, inks.bright);
-            fillCircle(painter, {-2, 0}, 25, inks.main);
-        });
+        placed(painter, spine.pointAtPercent(share), -spine.angleAtPercent(share), 1.1 - share * share * 0.9,
+               [&] {
+                   if (index % 2 == 0)
+                       fill(painter, "M-12-20L14-48L12-20Z", inks.bright);
+                   fillCircle(painter, {}, 27, inks.bright);
+                   fillCircle(painter, {-2, 0}, 25, inks.main);
+               });
     }
     placed(painter, {-250, -40}, 0, 1.15, [&] {
         line(painter, "M6-26Q30-66 72-72M34-56L36-80M-10-28Q4-70 30-92", inks.main, 7);
         for (const double degrees : {-20, 10, 40, 70})
             placed(painter, {6, 4}, degrees, 0.9, [&] { fill(painter, leaf, inks.bright); });
-        fill(painter, "M30-12Q10-44-28-30L-44-18L-82-22Q-96-34-104-16L-100 0L-92 12L-86 2L-34 8L-76 28L-84 20L-88 40Q-10 52 30 22Z", inks.bright);
+        fill(painter,
+             "M30-12Q10-44-28-30L-44-18L-82-22Q-96-34-104-16L-100 0L-92 12L-86 2L-34 8L-76 28L-84 20L-88 "
+             "40Q-10 52 30 22Z",
+             inks.bright);
         fill(painter, "M-34-14L-10-22Q-14-6-34-14Z", inks.dark);
         line(painter, "M-92-18Q-128-50-104-70M-90-10Q-140 0-128 44", inks.bright, 3);
     });
@@ -257,7 +274,9 @@ void phoenix(QPainter& painter, const Inks& inks)
         fillCircle(painter, {122, 162}, 13, inks.bright);
         fillCircle(painter, {50, 178}, 13, inks.bright);
     });
-    fill(painter, "M0 96C-40 30-34-16-12-50Q-4-68-18-80L-46-84L-20-98Q4-118 18-92Q22-70 22-48C38-10 36 30 0 96Z", inks.bright);
+    fill(painter,
+         "M0 96C-40 30-34-16-12-50Q-4-68-18-80L-46-84L-20-98Q4-118 18-92Q22-70 22-48C38-10 36 30 0 96Z",
+         inks.bright);
     line(painter, "M0-104Q6-134 30-138M6-102Q24-122 44-116", inks.bright, 4);
     fillCircle(painter, {-8, -92}, 3.5, inks.dark);
 }
@@ -293,7 +312,8 @@ void showman(QPainter& painter, const Inks& inks)
             placed(painter, place, 12, 2.4, [&] { star(painter, inks.main); });
     });
     placed(painter, {0, -10}, -10, 1, [&] {
-        fill(painter, "M-70-116Q0-136 70-116L58 28Q96 22 122 8Q116 62 0 62T-122 8Q-96 22-58 28Z", inks.bright);
+        fill(painter, "M-70-116Q0-136 70-116L58 28Q96 22 122 8Q116 62 0 62T-122 8Q-96 22-58 28Z",
+             inks.bright);
         fill(painter, "M-61-6Q0 10 61-6L58 26Q0 42-58 26Z", inks.dark);
     });
     fill(painter, "M0 110L-56 84V140L0 114L56 140V84Z", inks.bright);
@@ -306,7 +326,8 @@ void champion(QPainter& painter, const Inks& inks)
         for (int index = 0; index < 9; ++index) {
             const double degrees = 80 - index * 16.0;
             for (const double spread : {-62, -118}) {
-                placed(painter, QLineF::fromPolar(150, -degrees).p2(), degrees + spread, 0.7, [&] { fill(painter, leaf, inks.main); });
+                placed(painter, QLineF::fromPolar(150, -degrees).p2(), degrees + spread, 0.7,
+                       [&] { fill(painter, leaf, inks.main); });
             }
         }
     });
@@ -319,7 +340,9 @@ void porcelain(QPainter& painter, const Inks& inks)
         for (const double flip : {-1, 1}) {
             placed(painter, {}, 0, 1, [&] {
                 painter.scale(1, flip);
-                line(painter, "M168 0C210 0 200 120 280 120C340 120 340 44 288 50C260 56 268 90 290 84M320 104C380 150 420 70 380 40",
+                line(painter,
+                     "M168 0C210 0 200 120 280 120C340 120 340 44 288 50C260 56 268 90 290 84M320 104C380 "
+                     "150 420 70 380 40",
                      inks.bright, 4);
                 placed(painter, {376, 32}, 0, 0.2, [&] { bloom(painter, inks); });
                 placed(painter, {222, 86}, 120, 0.7, [&] { fill(painter, leaf, inks.main); });
@@ -363,7 +386,8 @@ void leaves(QPainter& painter, const Inks& inks)
 void crystals(QPainter& painter, const Inks& inks)
 {
     const auto cluster = [&] {
-        for (const auto& [degrees, size] : {std::pair{-58, 0.6}, {56, 0.66}, {-28, 0.85}, {27, 0.8}, {0, 1.1}}) {
+        for (const auto& [degrees, size] :
+             {std::pair{-58, 0.6}, {56, 0.66}, {-28, 0.85}, {27, 0.8}, {0, 1.1}}) {
             placed(painter, {0, 120}, degrees, size, [&] {
                 fill(painter, "M-14 0L-34-190L0-240L34-190L14 0Z", inks.main);
                 fill(painter, "M-14 0L-34-190L0-240L-4-180Z", inks.bright);

@@ -8,5 +8,6 @@ namespace brix::tour {
 
 void frame(const Tour& tour);
 void gallery(const Tour& tour);
+void table(const Tour& tour);
 
 } // namespace brix::tour

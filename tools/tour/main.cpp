@@ -15,6 +15,7 @@ struct Chapter {
 constexpr Chapter chapters[] = {
     {"frame", tour::frame},
     {"gallery", tour::gallery},
+    {"table", tour::table},
 };
 
 } // namespace
