@@ -62,7 +62,7 @@ void playBreak(const Tour& tour, SimType type)
         table->placeCueBall(spot.x, spot.y);
     view.step();
     findShot(*table, view, false);
-    saveAfter(1, "shortGuide");
+    saveAfter(300, "shortGuide");
     table->guider().setGuideAim();
     findShot(*table, view, false);
     saveAfter(1, "longGuide");
