@@ -1,9 +1,20 @@
 #include "app/AppNavigator.h"
 
+#include "play/match/BasePvpGame.h"
+#include "play/replay/Player.h"
+#include "play/training/PoolTraining.h"
+#include "play/training/SnookerTraining.h"
 #include "profile/Profile.h"
 #include "sdk/AdHelper.h"
 #include "ui/Services.h"
 #include "ui/frame/ViewManager.h"
+#include "ui/screen/FriendsView.h"
+#include "ui/screen/HallOfFame.h"
+#include "ui/screen/MainMenu.h"
+#include "ui/screen/MatchLoader.h"
+#include "ui/screen/MatchesView.h"
+#include "ui/screen/SFSLoginView.h"
+#include "ui/screen/TrainingSelector.h"
 
 namespace brix {
 
@@ -39,28 +50,64 @@ void AppNavigator::showMainMenu()
     trans([this] { showFirstMainMenu(); }, [this] { offerAdvert(); });
 }
 
-void AppNavigator::showFirstMainMenu() {}
+void AppNavigator::showFirstMainMenu()
+{
+    m_services.open<MainMenu>();
+}
 
-void AppNavigator::showTopMatches() {}
+void AppNavigator::showTopMatches()
+{
+    switchTo<MatchesView>();
+}
 
-void AppNavigator::showHallOfFame() {}
+void AppNavigator::showHallOfFame()
+{
+    switchTo<HallOfFame>();
+}
 
-void AppNavigator::showTrainingSelector() {}
+void AppNavigator::showTrainingSelector()
+{
+    switchTo<TrainingSelector>();
+}
 
-void AppNavigator::startTraining(int) {}
+void AppNavigator::startTraining(int level)
+{
+    switchTo<SnookerTraining>(level);
+}
 
-void AppNavigator::startTutorial() {}
+void AppNavigator::startTutorial()
+{
+    m_services.open<SnookerTraining>(1, true);
+}
 
-void AppNavigator::startQuickFire(SimType) {}
+void AppNavigator::startQuickFire(SimType game)
+{
+    switchTo<PoolTraining>(game);
+}
 
-void AppNavigator::showConnecting(SimType, PvpMode, bool) {}
+void AppNavigator::showConnecting(SimType game, PvpMode mode, bool connectionLost)
+{
+    m_services.open<SFSLoginView>(game, mode, connectionLost);
+}
 
-void AppNavigator::showMatchmaking(SimType, PvpMode, bool) {}
+void AppNavigator::showMatchmaking(SimType game, PvpMode mode, bool meFirst)
+{
+    switchTo<MatchLoader>(game, mode, meFirst);
+}
 
-void AppNavigator::showFriends(SimType) {}
+void AppNavigator::showFriends(SimType game)
+{
+    switchTo<FriendsView>(game);
+}
 
-void AppNavigator::startMatch(SimType, PvpMode, const PlayerData&, bool) {}
+void AppNavigator::startMatch(SimType game, PvpMode mode, const PlayerData& opponent, bool meBreak)
+{
+    switchTo<BasePvpGame>(game, mode, opponent, meBreak);
+}
 
-void AppNavigator::startReplay(const QString&) {}
+void AppNavigator::startReplay(const QString& recordFile)
+{
+    trans([this, recordFile] { Player::start(m_services, recordFile); });
+}
 
 } // namespace brix

@@ -1,6 +1,7 @@
 #include "app/Snooker.h"
 
 #include "ui/frame/Background.h"
+#include "ui/screen/Splash.h"
 
 namespace brix {
 namespace {
@@ -72,7 +73,11 @@ void Snooker::startSdk()
     m_starting.show();
     m_tips.show();
     m_moth.channel = distributionChannel();
-    m_moth.Init([this] { m_starting.hide(); });
+    m_moth.messageCallBack = std::bind_front(&PopUpConfirm::alert, &m_confirm);
+    m_moth.Init([this] {
+        m_starting.hide();
+        m_services.open<Splash>();
+    });
 }
 
 } // namespace brix

@@ -8,11 +8,13 @@
 #include "sdk/PhotoManager.h"
 #include "sound/SoundManager.h"
 #include "stage/StageWindow.h"
+#include "ui/RunMemory.h"
 #include "ui/frame/Loading.h"
 #include "ui/frame/ViewManager.h"
 #include "ui/panel/PanelNetIcon.h"
 #include "ui/panel/PanelNotify.h"
 #include "ui/panel/Tips.h"
+#include "ui/popup/PopUpConfirm.h"
 
 namespace brix {
 
@@ -49,6 +51,7 @@ private:
     PanelNotify m_notify{m_view};
     PanelNetIcon m_netIcon{m_view};
     Tips m_tips{m_view, m_platform.random};
+    RunMemory m_memory;
 
     Services m_services{
         .platform = m_platform,
@@ -63,8 +66,11 @@ private:
         .navigator = m_navigator,
         .notify = m_notify,
         .tips = m_tips,
+        .confirm = m_confirm,
+        .memory = m_memory,
     };
     AppNavigator m_navigator{m_services};
+    PopUpConfirm m_confirm{m_services};
     BusyIndicator m_starting{m_services};
 };
 

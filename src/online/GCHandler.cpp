@@ -3,10 +3,14 @@
 #include "sdk/LoginHelper.h"
 #include "sdk/Moth.h"
 #include "sdk/PhotoHelper.h"
+#include "sdk/Pictures.h"
+
+#include <QBuffer>
 
 namespace brix {
 namespace {
 
+constexpr auto ownPhotoFile = "photo.png";
 constexpr auto storeName = "cn.fernwick.sfs.GCHandler";
 constexpr auto idKey = "playerID";
 constexpr auto nameKey = "_playerName";
@@ -59,8 +63,13 @@ void GCHandler::registeUser(const QString& name, const QImage& photo)
 void GCHandler::setUserIcon(const QImage& photo)
 {
     m_playerIcon = photo;
-    if (!photo.isNull())
-        m_photos.savePhotoToServer(photo, m_playerId);
+    if (photo.isNull())
+        return;
+    m_photos.savePhotoToServer(photo, m_playerId);
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    if (photo.save(&buffer, "PNG"))
+        m_moth.platform().documents.write(ownPhotoFile, encoded);
 }
 
 void GCHandler::keepIdentity(const QString& id, const QString& name)
@@ -90,7 +99,15 @@ void GCHandler::findPhoto(const QString& method, const QString& icon)
 
 void GCHandler::fetchServerPhoto()
 {
-    m_photos.GetServerPhoto(m_playerId, this, std::bind_front(&GCHandler::finishLogin, this));
+    m_photos.GetServerPhoto(m_playerId, this, [this](bool ok, const QImage& photo) {
+        if (ok)
+            return finishLogin(true, photo);
+        // Or a player who is offline would have to choose a picture at every start.
+        const QImage kept = decodePicture(m_moth.platform().documents.read(ownPhotoFile).value_or(""));
+        if (!kept.isNull())
+            m_photos.savePhotoToServer(kept, m_playerId);
+        finishLogin(!kept.isNull(), kept);
+    });
 }
 
 void GCHandler::finishLogin(bool hasPhoto, const QImage& photo)

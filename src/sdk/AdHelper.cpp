@@ -78,6 +78,11 @@ void AdHelper::showVideo(const QObject* context, Callback closed, Callback rewar
     m_rewarded = guarded(context, std::move(rewarded));
 }
 
+bool AdHelper::hasMoreApps() const
+{
+    return m_moth.IsMac() ? !setting(Moth::macEditionId, "moreAppsPage").isEmpty() : m_moth.isSupported();
+}
+
 void AdHelper::showMoreApps()
 {
     if (m_moth.IsMac())
@@ -88,12 +93,17 @@ void AdHelper::showMoreApps()
 
 void AdHelper::rateApp()
 {
+    openPage(storePage());
+}
+
+QString AdHelper::storePage() const
+{
     QString edition = androidEdition;
     if (isKnownIosEdition())
         edition = m_moth.AppID();
     else if (m_moth.IsMac())
         edition = Moth::macEditionId;
-    openPage(setting(edition, "storePage"));
+    return setting(edition, "storePage");
 }
 
 void AdHelper::enableNetworks()

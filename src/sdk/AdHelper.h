@@ -22,10 +22,14 @@ public:
     /// the video has both rewarded and closed.
     void showVideo(const QObject* context, Callback closed, Callback rewarded);
 
+    /// Whether `showMoreApps` has anything to show on this system.
+    bool hasMoreApps() const;
     void showMoreApps();
+    bool hasStorePage() const { return !storePage().isEmpty(); }
     void rateApp();
 
 private:
+    QString storePage() const;
     void enableNetworks();
     void payIfEarned();
     Store& rewardStore() const;

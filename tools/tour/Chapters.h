@@ -6,8 +6,10 @@
 
 namespace brix::tour {
 
+void account(const Tour& tour);
 void frame(const Tour& tour);
 void gallery(const Tour& tour);
 void table(const Tour& tour);
+void menu(const Tour& tour);
 
 } // namespace brix::tour

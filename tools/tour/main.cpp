@@ -13,9 +13,11 @@ struct Chapter {
 };
 
 constexpr Chapter chapters[] = {
+    {"account", tour::account},
     {"frame", tour::frame},
     {"gallery", tour::gallery},
     {"table", tour::table},
+    {"menu", tour::menu},
 };
 
 } // namespace

@@ -37,9 +37,8 @@ double Cue::maxImpulse() const
     return (1 + (m_definition.p - 1.0) / 12) * impulseBase;
 }
 
-double Cue::impulseAmount() const
+double Cue::impulseAt(double fraction) const
 {
-    const double fraction = powerFraction();
     return leastImpulse + (m_definition.p * 100.0 + 2850) * fraction * std::sqrt(fraction);
 }
 

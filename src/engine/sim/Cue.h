@@ -37,7 +37,8 @@ public:
     /// The top of the meter's scale; also the measure of the strike's loudness and side spin.
     double maxImpulse() const;
     /// What a strike would give the cue ball now.
-    double impulseAmount() const;
+    double impulseAmount() const { return impulseAt(powerFraction()); }
+    double impulseAt(double fraction) const;
     /// The power is one that a robot plays with.
     bool validSimImpulse() const;
 

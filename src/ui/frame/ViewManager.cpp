@@ -50,6 +50,10 @@ ViewManager::ViewManager(Stage& stage)
     : m_stage(stage)
 {
     m_effLayer.setDeaf();
+    connect(&m_uiLayer, &Clip::pressed, this,
+            [this](PointerEvent& event) { deliver(event, &IPopup::onMouseDown); });
+    connect(&m_uiLayer, &Clip::released, this,
+            [this](PointerEvent& event) { deliver(event, &IPopup::onMouseUp); });
     connect(&stage, &Stage::pressCaptured, this,
             [this](PointerEvent& event) { capture(event, &IPopup::onMouseDown); });
     connect(&stage, &Stage::releaseCaptured, this,
@@ -128,12 +132,22 @@ void ViewManager::clear()
     }
 }
 
-void ViewManager::capture(PointerEvent& event, void (IPopup::*handler)(const PointerEvent&))
+void ViewManager::capture(PointerEvent& event, Handler handler) const
 {
-    IPopup* popup = topPopUp();
-    event.stopped = isSwitching() || popup;
-    if (popup && !isSwitching())
+    // The topmost popup's own parts, such as a player's picture, hear the event before the popup does.
+    const IPopup* popup = topPopUp();
+    if (isSwitching())
+        event.stopped = true;
+    else if (popup && !popup->isAncestorOf(&m_stage.clipAt(event.pos)))
+        deliver(event, handler);
+}
+
+void ViewManager::deliver(PointerEvent& event, Handler handler) const
+{
+    if (IPopup* popup = topPopUp()) {
+        event.stopped = true;
         (popup->*handler)(event);
+    }
 }
 
 } // namespace brix

@@ -54,7 +54,10 @@ private:
         Clip* dimmer;
     };
 
-    void capture(PointerEvent& event, void (IPopup::*handler)(const PointerEvent&));
+    using Handler = void (IPopup::*)(const PointerEvent&);
+
+    void capture(PointerEvent& event, Handler handler) const;
+    void deliver(PointerEvent& event, Handler handler) const;
 
     Stage& m_stage;
     Clip& m_bgLayer = mainLayer().add<Clip>("_bgLayer");

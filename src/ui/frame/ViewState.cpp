@@ -3,6 +3,12 @@
 #include "ui/frame/ViewManager.h"
 
 namespace brix {
+namespace {
+
+constexpr double slideSeconds = 0.3;
+constexpr double slideDelay = 0.01;
+
+} // namespace
 
 ViewState::ViewState(Services& services)
     : Clip(services.view.uiLayer())
@@ -20,6 +26,24 @@ ViewState::ViewState(Services& services)
         if (!deleted)
             onMouseUp(event);
     });
+}
+
+Tween& ViewState::slideInFrom(Qt::Edge edge)
+{
+    const double restY = y();
+    setY(edge == Qt::TopEdge ? -Stage::designSize.height() * scale() : m_services.view.screen_height());
+    return tween(slideSeconds).delay(slideDelay).y(restY);
+}
+
+void ViewState::slideOutBelow(Callback next)
+{
+    tween(slideSeconds)
+        .delay(slideDelay)
+        .y(m_services.view.screen_height())
+        .then([this, next = std::move(next)] {
+            deleteMe();
+            next();
+        });
 }
 
 void ViewState::deleteMe()

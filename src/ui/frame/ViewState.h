@@ -21,6 +21,11 @@ protected:
     /// Runs the action of the tapped part, however far the pointer has travelled.
     virtual void onMouseUp(const PointerEvent& event) { m_taps.run(event.pos); }
 
+    /// Starts beyond the top or the bottom of the screen and slides into place.
+    Tween& slideInFrom(Qt::Edge edge);
+    /// Slides out at the bottom, takes the screen away and runs `next`.
+    void slideOutBelow(Callback next);
+
     /// While set, nothing reaches the screen. It may set this early, to freeze its input while it leaves.
     bool deleted = false;
 

@@ -27,6 +27,7 @@ ScrollList::ScrollList(Clip& parent, const ViewManager& view, const QRectF& wind
 
     const auto moved = [this] {
         m_thumb.update();
+        buildRowsInSight();
         emit scrolled();
     };
     connect(&m_content, &QGraphicsObject::xChanged, this, moved);
@@ -39,6 +40,24 @@ void ScrollList::setLength(double length)
 {
     m_length = length;
     m_thumb.update();
+}
+
+void ScrollList::setRows(int count, double pitch, std::function<Clip&(Clip&, int)> build)
+{
+    m_content.removeParts();
+    m_buildRow = std::move(build);
+    m_rowPitch = pitch;
+    m_rowCount = count;
+    m_rowsBuilt = 0;
+    setLength(count * pitch);
+    setOffset(0);
+    buildRowsInSight();
+}
+
+void ScrollList::buildRowsInSight()
+{
+    for (; m_rowsBuilt < m_rowCount && m_rowsBuilt * m_rowPitch < offset() + windowLength(); ++m_rowsBuilt)
+        m_buildRow(m_content, m_rowsBuilt).setPos(box().center().x(), (m_rowsBuilt + 0.5) * m_rowPitch);
 }
 
 double ScrollList::offset() const

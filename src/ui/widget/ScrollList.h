@@ -25,6 +25,10 @@ public:
     /// How long the content is along the axis. One that fits the window does not scroll.
     void setLength(double length);
 
+    /// Makes the content a column of `count` rows. `build` adds one, about its origin, once it comes into
+    /// the window.
+    void setRows(int count, double pitch, std::function<Clip&(Clip& content, int row)> build);
+
     /// How much of the content lies before the window; it leaves its range during a drag.
     double offset() const;
     void setOffset(double offset);
@@ -36,13 +40,14 @@ public:
     void endDrag();
 
 signals:
-    /// The offset changed: the time to build the rows that have come into the window.
+    /// The offset changed.
     void scrolled();
 
 private:
     bool isVertical() const { return m_style.direction == Qt::Vertical; }
     double pointerAlongAxis() const;
     double windowLength() const;
+    void buildRowsInSight();
     void followPointer();
     void followWheel(double notches);
     void drawThumb(QPainter& painter) const;
@@ -52,6 +57,10 @@ private:
     Clip& m_content = add<Clip>("content");
     Clip& m_thumb;
     double m_length = 0;
+    std::function<Clip&(Clip&, int)> m_buildRow;
+    double m_rowPitch = 0;
+    int m_rowCount = 0;
+    int m_rowsBuilt = 0;
     /// During a drag: the offset plus the pointer's place, both at the press.
     std::optional<double> m_grip;
 };

@@ -22,7 +22,7 @@ void SlidingPanel::slideIn(QPointF outside, QPointF inside)
     m_outside = outside;
     m_inside = inside;
     setPos(outside);
-    slideTo(inside).then([this] { emit complete(); });
+    show();
 }
 
 void SlidingPanel::keepPresses()
@@ -35,7 +35,7 @@ void SlidingPanel::show()
     if (m_leaving)
         return;
     setVisible(true);
-    slideTo(m_inside);
+    slideTo(m_inside).then([this] { emit complete(); });
 }
 
 void SlidingPanel::hide()

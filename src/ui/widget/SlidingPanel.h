@@ -16,7 +16,7 @@ public:
     bool isLeaving() const { return m_leaving; }
 
 signals:
-    /// The slide that `slideIn` began has ended.
+    /// It has slid in, at first or after `show`.
     void complete();
     /// It has slid out after `deleteMe`.
     void gone();

@@ -1,0 +1,65 @@
+#include "ui/panel/PlayerCard.h"
+
+#include "art/Button.h"
+#include "art/Emblems.h"
+#include "art/Gauges.h"
+#include "art/Panel.h"
+#include "catalog/Progression.h"
+#include "ui/widget/Avatar.h"
+#include "ui/widget/PlayerParts.h"
+
+namespace brix {
+namespace {
+
+const QRectF cardBox = centredBox(240, 250);
+constexpr double pictureY = -36;
+
+} // namespace
+
+PlayerCard::PlayerCard(Clip& parent, Services& services)
+    : Clip(parent)
+    , m_services(services)
+{
+    fill({"Looking for a player…", "正在寻找对手…"}, "?");
+    m_face.add<Panel>({}, centredBox(132, 132).translated(0, pictureY), PanelLook::Well, 24);
+    m_face.add<Spinner>({}, 72).at(0, pictureY);
+}
+
+PlayerCard::PlayerCard(Clip& parent, Services& services, const PlayerData& player)
+    : Clip(parent)
+    , m_services(services)
+{
+    setPlayer(player);
+}
+
+void PlayerCard::setPlayer(const PlayerData& player)
+{
+    fill(player.name().isEmpty() ? "Guest" + player.id() : player.name(), levelText(player.level()));
+    m_face.add<Avatar>("avatar", m_services, player, 132).at(0, pictureY);
+    m_face.add<TitleBadge>("lvlicon", getNickLevel(player.level()), 48).at(62, pictureY + 52).setDeaf();
+    addVipMark(m_face, player.isVip(), {-60, pictureY - 58}, 44);
+}
+
+void PlayerCard::fill(const Text& name, const Text& level)
+{
+    m_face.removeParts();
+    m_face.add<Panel>({}, cardBox, PanelLook::Plain, 22);
+    m_face.add<Label>("pname", name, TextStyle{.size = 24, .bold = true, .width = 216}).at(0, 64);
+    m_face.add<Label>("plevel", level, TextStyle{.size = 17, .bold = true, .color = palette::brass})
+        .at(0, 97);
+}
+
+Tween& PlayerCard::crown()
+{
+    Emblem& shine = m_behind.add<Emblem>("shine", EmblemKind::Rays, 390);
+    shine.setDeaf();
+    shine.onFrame([&shine] { shine.setRotation(std::fmod(shine.rotation() + 1, 360)); });
+
+    Button& banner = add<Button>("winner", Text{"Winner", "获胜"}, ButtonStyle{Tone::Brass, 170, 40});
+    banner.setGlyph(glyph::crown);
+    banner.setDeaf();
+    banner.setY(mapFromScene(0, 0).y() - 40);
+    return banner.tween(0.4).delay(0.1).y(cardBox.top() - 6);
+}
+
+} // namespace brix

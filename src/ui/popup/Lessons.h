@@ -1,0 +1,24 @@
+#pragma once
+
+#include "stage/Clip.h"
+
+#include <span>
+
+namespace brix {
+
+/// One thing that a new player has to know, for the tutorial and the help page.
+struct Lesson {
+    /// A picture lies within this size about its holder's origin.
+    static constexpr QSizeF pictureSize{520, 280};
+
+    Text title;
+    Text words;
+    void (*addPicture)(Clip& holder);
+};
+
+/// Aiming, spin, striking, the ball in hand.
+std::span<const Lesson> controlLessons();
+/// What the first task asks for.
+const Lesson& firstTaskLesson();
+
+} // namespace brix

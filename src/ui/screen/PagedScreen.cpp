@@ -1,0 +1,92 @@
+#include "ui/screen/PagedScreen.h"
+
+#include "sound/SoundManager.h"
+#include "stage/Stage.h"
+#include "ui/Navigator.h"
+#include "ui/panel/PanelNotify.h"
+#include "ui/widget/PageView.h"
+#include "ui/widget/Pager.h"
+#include "ui/widget/PlayerParts.h"
+
+namespace brix {
+namespace {
+
+constexpr double width = Stage::designSize.width();
+
+} // namespace
+
+PagedScreen::PagedScreen(Services& services, const Text& title, int columns, int rows, QSizeF pitch)
+    : ViewState(services)
+    , m_columns(columns)
+    , m_perPage(columns * rows)
+    , m_pitch(pitch)
+    , m_pages(add<PageView>(
+          "c", QRectF(0, 70, width, 540), [this](Clip& page, int number) { buildPage(page, number); }, 0.01))
+    , m_pager(add<Pager>({}, taps(),
+                         PagerStyle{.previousAt = {30, 340},
+                                    .nextAt = {width - 30, 340},
+                                    .counterAt = {width / 2, 620},
+                                    .previousName = "sliderL",
+                                    .nextName = "sliderR"}))
+    , m_note(addEmptyNote(*this, {}, {width / 2, 330}))
+{
+    // These hug the top of the screen, whatever its shape.
+    const double headerY = mapFromScene(0, 0).y() + 40;
+    add<Label>("title", title, TextStyle{.size = 34, .bold = true, .color = palette::brass, .shadow = true})
+        .at(width / 2, headerY);
+    taps().on(add<RoundButton>("btnClose", glyph::close).at(width - 42, headerY), [this] { close(); });
+
+    m_pager.setVisible(false);
+    connect(&m_pager, &Pager::turned, this, [this](int page, int step) {
+        m_pager.setVisible(false);
+        this->services().sound.playPhewSound();
+        m_pages.slideTo(page, step);
+    });
+    connect(&m_pages, &PageView::slid, this, [this] { m_pager.setVisible(true); });
+}
+
+void PagedScreen::close()
+{
+    deleteMe();
+    services().navigator.showMainMenu();
+}
+
+void PagedScreen::showList(int count, const Text& emptyNote, int page)
+{
+    m_count = count;
+    m_note.setText(count == 0 ? emptyNote : Text());
+    m_pager.setItems(count, m_perPage, page);
+    m_pager.setVisible(count > 0);
+    m_pages.showPage(m_pager.page());
+    m_loading.hide();
+}
+
+int PagedScreen::page() const
+{
+    return m_pager.page();
+}
+
+void PagedScreen::sayFetchFailed()
+{
+    services().notify.show({"Network", "网络"}, {"The list could not be fetched.", "无法获取列表。"});
+}
+
+void PagedScreen::onMouseUp(const PointerEvent& event)
+{
+    if (!m_pages.isSliding() && !m_pager.swipe(event) && event.isTap())
+        taps().run(event.pos);
+}
+
+void PagedScreen::buildPage(Clip& page, int number)
+{
+    const int rows = m_perPage / m_columns;
+    for (int place = 0; place < m_perPage && number * m_perPage + place < m_count; ++place) {
+        const int row = place / m_columns;
+        Clip& card = addCard(page, number * m_perPage + place);
+        card.setObjectName("card" + QString::number(place + 1));
+        card.setPos((place % m_columns - (m_columns - 1) / 2.0) * m_pitch.width(),
+                    (row - (rows - 1) / 2.0) * m_pitch.height());
+    }
+}
+
+} // namespace brix

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ui/frame/Loading.h"
+#include "ui/frame/ViewState.h"
+
+namespace brix {
+
+class Label;
+class PageView;
+class Pager;
+
+/// A screen that shows a list as pages of cards, with a title and a button back to the main menu.
+class PagedScreen : public ViewState {
+protected:
+    PagedScreen(Services& services, const Text& title, int columns, int rows, QSizeF pitch);
+
+    /// Adds the card of that entry, about its origin.
+    virtual Clip& addCard(Clip& page, int index) = 0;
+    virtual void close();
+
+    /// Shows a list of that length from `page` on, and ends the wait.
+    void showList(int count, const Text& emptyNote, int page = 0);
+    int page() const;
+    void sayFetchFailed();
+
+    BusyIndicator m_loading{services()};
+
+private:
+    void onMouseUp(const PointerEvent& event) override;
+    void buildPage(Clip& page, int number);
+
+    int m_columns;
+    int m_perPage;
+    QSizeF m_pitch;
+    int m_count = 0;
+    PageView& m_pages;
+    Pager& m_pager;
+    Label& m_note;
+};
+
+} // namespace brix

@@ -1,0 +1,106 @@
+#include "driver/Game.h"
+#include "server/backend/Uploads.h"
+
+#include <gtest/gtest.h>
+
+namespace brix::test {
+namespace {
+
+constexpr auto famePath = "/getfamesplayer.php";
+constexpr auto topMatchesPath = "/getmatchrecord.php";
+constexpr auto fetchFailed = "The list could not be fetched.";
+
+Json matchAgainst(const QString& opponent)
+{
+    return {{"type", "pool9"},
+            {"meWin", true},
+            {"aclist", Json::array()},
+            {"pa", {{"id", "A"}, {"name", "Mei Lin"}}},
+            {"pb", {{"id", "B"}, {"name", opponent}}}};
+}
+
+QByteArray zipped(const Json& record)
+{
+    return QByteArray::fromStdString(server::zipMatchRecord(record));
+}
+
+Game& swipeLeft(Game& game)
+{
+    return game.drag({700, 620}, {600, 620}).settle();
+}
+
+TEST(TopMatches, APostedMatchComesBackThroughTheServerAndIsKept)
+{
+    Game game;
+    EXPECT_TRUE(game.tap("btnMatches").settle().shows("No top matches yet"));
+
+    game.services().online.backEnd.saveMatchRecord(toJsonText(matchAgainst("Oliver")));
+    game.tap("btnClose").settle().tap("btnMatches").settle();
+    EXPECT_EQ(game.text("card1.nb"), "Oliver");
+    EXPECT_FALSE(game.shows("No top matches yet"));
+
+    game.tap("btnClose").settle().tap("btnMatches").settle();
+    EXPECT_TRUE(game.has("card1"));
+    EXPECT_EQ(game.platform().network().requestsFor(topMatchesPath).size(), 2U);
+}
+
+TEST(TopMatches, DamagedAndEnormousArchivesAreSkipped)
+{
+    Json enormous = matchAgainst("Enormous");
+    enormous["padding"] = std::string(4 << 20, ' ');
+    const std::pair<QString, QByteArray> archives[] = {
+        {"/a260301120000.rc", "no archive"},
+        {"/b260302120000.rc", zipped(matchAgainst("Cut short")).chopped(30)},
+        {"/c260303120000.rc", zipped(enormous)},
+        {"/d260304120000.rc", zipped(matchAgainst("Sound"))},
+    };
+    Game game;
+    Json addresses = {42, nullptr, "file:///etc/passwd"};
+    for (const auto& [path, bytes] : archives) {
+        game.platform().network().answer(path, bytes);
+        addresses.push_back(QString(TestPlatform::backEndRoot + path));
+    }
+    game.platform().network().answer(topMatchesPath, toJsonText({{"records", addresses}}));
+
+    EXPECT_EQ(game.tap("btnMatches").settle().text("card1.nb"), "Sound");
+    EXPECT_FALSE(game.has("card2"));
+}
+
+TEST(TopMatches, AFailedRequestShowsWhatIsAlreadyHeld)
+{
+    Game game;
+    game.services().profile.setting.saveRemoteRecord("a260301120000.rc",
+                                                     toJsonText(matchAgainst("Oliver")).toBase64());
+    game.server().backEndReachable = false;
+    game.tap("btnMatches").runUntil([&] { return game.shows(fetchFailed); });
+    EXPECT_EQ(game.text("card1.nb"), "Oliver");
+    EXPECT_FALSE(game.has("Loading"));
+}
+
+TEST(HallOfFame, PagesThroughTheUsableEntriesAndAsksOnlyOnce)
+{
+    Json players = {nullptr, "nobody"};
+    for (int rank = 1; rank <= 9; ++rank)
+        players.push_back({{"name", QString("Player %1").arg(rank)}, {"level", Json::object()}});
+    Game game;
+    game.platform().network().answer(famePath, toJsonText({{"players", players}}));
+
+    EXPECT_EQ(game.tap("hof").settle().text("card8.pname"), "Player 8");
+    EXPECT_FALSE(game.has("sliderL"));
+    EXPECT_EQ(swipeLeft(swipeLeft(game)).text("card1.pname"), "Player 9");
+    EXPECT_FALSE(game.has("card2") || game.has("sliderR"));
+
+    EXPECT_EQ(game.tap("btnClose").settle().tap("hof").settle().text("card1.pname"), "Player 1");
+    EXPECT_EQ(game.platform().network().requestsFor(famePath).size(), 1U);
+}
+
+TEST(HallOfFame, AnAnswerWithoutAListEndsTheWaitWithANotice)
+{
+    Game game;
+    game.platform().network().answer(famePath, R"({"players": 7})");
+    game.tap("hof").runUntil([&] { return game.shows(fetchFailed); });
+    EXPECT_TRUE(game.settle().tap("btnClose").settle().has("MainMenu"));
+}
+
+} // namespace
+} // namespace brix::test
