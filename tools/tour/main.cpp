@@ -13,11 +13,8 @@ struct Chapter {
 };
 
 constexpr Chapter chapters[] = {
-    {"account", tour::account},
-    {"frame", tour::frame},
-    {"gallery", tour::gallery},
-    {"table", tour::table},
-    {"menu", tour::menu},
+    {"account", tour::account}, {"frame", tour::frame}, {"gallery", tour::gallery},
+    {"table", tour::table},     {"menu", tour::menu},
 };
 
 } // namespace
