@@ -13,10 +13,9 @@ struct Chapter {
 };
 
 constexpr Chapter chapters[] = {
-    {"account", tour::account},
-    {"frame", tour::frame},
-    {"gallery", tour::gallery},
-    {"menu", tour::menu},
+    {"account", tour::account}, {"frame", tour::frame}, {"gallery", tour::gallery},
+    {"menu", tour::menu},       {"shop", tour::shop},
+    {"table", tour::table},     {"menu", tour::menu},
 };
 
 } // namespace
