@@ -1,6 +1,7 @@
 #include "Bench.h"
 #include "EngineBench.h"
 #include "server/ServerBench.h"
+#include "trial/Trials.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -19,6 +20,7 @@ struct Benchmark {
 const std::vector<Benchmark> benchmarks = {
     {"engine", "speed and trueness of the table, over AMOUNT random shots", runEngine},
     {"server", "load a real server with AMOUNT players in matches (10000)", runServer},
+    {"tasks", "search for shots that pass the first AMOUNT snooker tasks (12)", runTasks},
 };
 
 } // namespace

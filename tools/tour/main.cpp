@@ -14,8 +14,7 @@ struct Chapter {
 
 constexpr Chapter chapters[] = {
     {"account", tour::account}, {"frame", tour::frame}, {"gallery", tour::gallery},
-    {"menu", tour::menu},       {"shop", tour::shop},
-    {"table", tour::table},     {"menu", tour::menu},
+    {"menu", tour::menu},       {"shop", tour::shop},   {"table", tour::table},
 };
 
 } // namespace
