@@ -34,6 +34,13 @@ TEST(Guide, ShowsACutAndTheBallGoesWhereItSaid)
     EXPECT_EQ(table.guider().drawing(), GuideDrawing{});
 }
 
+TEST(Guide, StopsAtTheBallTouchedFirstThoughAnotherIsNearer)
+{
+    SimSnooker table;
+    stage(table, {{0, {-100, 0}}, {7, {0, 19}}, {8, {8, 0}}});
+    EXPECT_THAT(aimAt(table, {0, 0}).ghost->centre, IsAt(-12, 0));
+}
+
 TEST(Guide, TheWedgeGrowsWithTheCueAnItemAndThePrivilege)
 {
     struct Case {

@@ -29,6 +29,12 @@ double RecordingAudio::volumeOf(const QString& name) const
     return volume;
 }
 
+void RecordingAudio::forgetEnded()
+{
+    played.clear();
+    std::erase_if(m_entries, [](const auto& entry) { return !entry.second.end.isActive(); });
+}
+
 void RecordingAudio::start(int id, const Sound& sound)
 {
     const QFileInfo file(sound.path);

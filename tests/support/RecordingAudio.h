@@ -16,6 +16,8 @@ public:
     QStringList playing() const;
     /// What the latest sound of that name has or had as its volume, the global one included; else -1.
     double volumeOf(const QString& name) const;
+    /// Keeps a long run from piling up notes.
+    void forgetEnded();
 
     /// Every sound started, oldest first, by its file's base name: "button", "cough3", "1". A voice that
     /// came as bytes is "voice".

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <iomanip>
 #include <iostream>
+#include <random>
 
 namespace brix::bench {
 
@@ -11,6 +13,14 @@ void report(std::string_view name, double value)
 {
     const int digits = value == std::floor(value) ? 15 : 5;
     std::cout << name << ' ' << std::setprecision(digits) << value << std::endl;
+}
+
+std::uint64_t chooseSeed()
+{
+    const char* given = std::getenv("BRIX_SEED");
+    const std::uint64_t seed = given ? std::strtoull(given, nullptr, 10) : std::random_device()();
+    std::cout << "seed " << seed << std::endl;
+    return seed;
 }
 
 double percentile(std::vector<double> samples, double share)

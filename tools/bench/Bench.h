@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,9 @@ using Amount = std::optional<long>;
 
 /// Prints one `name value` line.
 void report(std::string_view name, double value);
+
+/// Prints and gives a seed: that in the environment variable BRIX_SEED, or else a random one.
+std::uint64_t chooseSeed();
 
 /// The value that `share` (0 to 1) of the samples do not exceed; 0 without samples.
 double percentile(std::vector<double> samples, double share);

@@ -21,6 +21,8 @@ const std::vector<Benchmark> benchmarks = {
     {"engine", "speed and trueness of the table, over AMOUNT random shots", runEngine},
     {"server", "load a real server with AMOUNT players in matches (10000)", runServer},
     {"tasks", "search for shots that pass the first AMOUNT snooker tasks (12)", runTasks},
+    {"matches", "play AMOUNT whole matches between two games, and replay them (30)", runMatches},
+    {"monkey", "use the whole game at random for AMOUNT minutes of its time (20)", runMonkey},
 };
 
 } // namespace

@@ -8,4 +8,10 @@ namespace brix::bench {
 /// Searches for the shots that pass each snooker task, up to the task with that number.
 bool runTasks(Amount lastTask);
 
+/// Two games play each other over an uneven network, and the replay is watched.
+bool runMatches(Amount matches);
+
+/// Presses, drags, types and cuts the network at random, for minutes of game time.
+bool runMonkey(Amount minutes);
+
 } // namespace brix::bench

@@ -54,7 +54,9 @@ bool Guide::directShootDraw(Segment path)
         if (ball->isCueBall() || !ball->active() || away <= reach)
             continue;
         const CircleCrossing crossing = lineIntersectCircle(path, {ball->position(), reach});
-        if (crossing.enter && (!nearest || away < distance(path.from, nearest->position()))) {
+        // The ball touched first, which need not be the one whose centre is nearest.
+        if (crossing.enter && (!nearest || distance(path.from, *crossing.enter) <
+                                               distance(path.from, *nearestCrossing.enter))) {
             nearest = ball;
             nearestCrossing = crossing;
         }
