@@ -10,5 +10,6 @@ void account(const Tour& tour);
 void frame(const Tour& tour);
 void gallery(const Tour& tour);
 void menu(const Tour& tour);
+void quickFire(const Tour& tour);
 
 } // namespace brix::tour

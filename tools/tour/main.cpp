@@ -13,10 +13,8 @@ struct Chapter {
 };
 
 constexpr Chapter chapters[] = {
-    {"account", tour::account},
-    {"frame", tour::frame},
-    {"gallery", tour::gallery},
-    {"menu", tour::menu},
+    {"account", tour::account}, {"frame", tour::frame},          {"gallery", tour::gallery},
+    {"menu", tour::menu},       {"quick-fire", tour::quickFire},
 };
 
 } // namespace

@@ -105,15 +105,18 @@ PopUpCuePoint::PopUpCuePoint(Services& services, PanelRocker& rocker, QPointF of
 void PopUpCuePoint::onMouseDown(const PointerEvent& event)
 {
     m_mouseDown = true;
-    if (moveMark(event.pos))
+    m_following = moveMark(event.pos);
+    if (m_following)
         onFrame([this] { moveMark(stage().pointer()); });
 }
 
-void PopUpCuePoint::onMouseUp(const PointerEvent&)
+void PopUpCuePoint::onMouseUp(const PointerEvent& event)
 {
     // The first release is that of the press which opened the popup.
     if (!m_mouseDown)
         return;
+    if (m_following)
+        moveMark(event.pos);
     m_rocker.updateCuepos(m_mark.pos() / enlargement);
     m_rocker.closeCuePos();
 }
