@@ -24,7 +24,7 @@ void controls(const Tour& tour)
     auto& hud = *game.find<PoolTrainingHud>();
     for (int ball = 1; ball <= 13; ++ball)
         hud.updatePotted(ball);
-    tour.save(game.runSeconds(6), "PoolTraining");
+    tour.save(game.runSeconds(3), "PoolTraining");
     tour.save(openToolbox(game), "PanelToolBox");
     tour.save(game.tap("bAim").runSeconds(1), "PanelToolBox-sight");
     tour.save(openToolbox(game.settle()).tap("bUnsnooker").runSeconds(1), "PanelToolBox-solver");
