@@ -15,6 +15,9 @@ struct Chapter {
 constexpr Chapter chapters[] = {
     {"account", tour::account}, {"frame", tour::frame},          {"gallery", tour::gallery},
     {"menu", tour::menu},       {"quick-fire", tour::quickFire},
+    {"account", tour::account}, {"frame", tour::frame}, {"gallery", tour::gallery},
+    {"menu", tour::menu},       {"shop", tour::shop},
+    {"table", tour::table},     {"menu", tour::menu},
 };
 
 } // namespace
