@@ -13,11 +13,8 @@ struct Chapter {
 };
 
 constexpr Chapter chapters[] = {
-    {"account", tour::account}, {"frame", tour::frame},          {"gallery", tour::gallery},
-    {"menu", tour::menu},       {"quick-fire", tour::quickFire},
-    {"account", tour::account}, {"frame", tour::frame}, {"gallery", tour::gallery},
-    {"menu", tour::menu},       {"shop", tour::shop},
-    {"table", tour::table},     {"menu", tour::menu},
+    {"account", tour::account},      {"frame", tour::frame}, {"gallery", tour::gallery}, {"menu", tour::menu},
+    {"quick-fire", tour::quickFire}, {"shop", tour::shop},   {"table", tour::table},
 };
 
 } // namespace
