@@ -87,7 +87,9 @@ bool BaseGame::setGuide(GuideType type)
 {
     Guide& guide = m_simulator->guider();
     const bool aim = type == GuideType::Aim;
-    if (!m_simulator->state().isUpdateCrossHair() || (aim ? guide.isGuideAim() : guide.isGuideUnSnooker()))
+    // A game that ends on its clock leaves the table aiming, with no shot to come.
+    const bool aiming = !m_state.isMatchOver() && m_simulator->state().isUpdateCrossHair();
+    if (!aiming || (aim ? guide.isGuideAim() : guide.isGuideUnSnooker()))
         return false;
     aim ? guide.setGuideAim() : guide.setGuideUnSnooker();
     guide.clear(); // So that it is drawn anew without waiting for the aim to move.

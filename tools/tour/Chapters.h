@@ -11,6 +11,7 @@ void frame(const Tour& tour);
 void gallery(const Tour& tour);
 void table(const Tour& tour);
 void menu(const Tour& tour);
+void quickFire(const Tour& tour);
 void shop(const Tour& tour);
 
 } // namespace brix::tour

@@ -24,7 +24,7 @@ Banner bannerOf(EffInGame::Kind kind, bool won)
     case SnookerTask:
         return won ? Banner{{"Well played!", "漂亮！"}, EmblemKind::Star}
                    : Banner{{"Not this time", "再接再厉"}, EmblemKind::UnlitStar, false};
-    case QuickFire: return {{"Time's up!", "时间到！"}, EmblemKind::GoldMedal};
+    case QuickFire: return {{"Time's up!", "时间到！"}, EmblemKind::Star};
     case Match:
         return won ? Banner{{"You win!", "你赢了！"}, EmblemKind::GoldTrophy}
                    : Banner{{"You lose", "你输了"}, EmblemKind::UnlitStar, false};

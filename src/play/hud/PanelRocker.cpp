@@ -1,6 +1,7 @@
 #include "play/hud/PanelRocker.h"
 
 #include "art/Button.h"
+#include "art/Panel.h"
 #include "art/ShotControls.h"
 #include "engine/sim/Const.h"
 #include "play/BaseGame.h"
@@ -11,7 +12,7 @@ namespace brix {
 namespace {
 
 constexpr double smallRadius = Const::rockerRadius;
-constexpr double enlargement = 5;
+constexpr double enlargement = 4;
 constexpr double bigRadius = smallRadius * enlargement;
 constexpr double powerRadius = 44;
 /// The panel's origin is the bottom right corner of the screen.
@@ -35,10 +36,13 @@ Clip& addMark(Clip& parent, const QString& name, double radius)
 Clip& addBigBall(Clip& popup)
 {
     addControl(popup, "cb", bigRadius, drawSpinBall);
-    const TextStyle style{.size = 20, .bold = true, .shadow = true};
-    popup.add<Label>({}, Text{"Follow", "跟进"}, style).at(0, -bigRadius - 24);
-    popup.add<Label>({}, Text{"Draw back", "拉回"}, style).at(0, bigRadius + 26);
-    return addMark(popup, "sl", 24);
+    const auto addCaption = [&](const Text& caption, double y) {
+        popup.add<Panel>({}, centredBox(140, 34).translated(0, y), PanelLook::Well, 17);
+        popup.add<Label>({}, caption, TextStyle{.size = 18, .bold = true}).at(0, y);
+    };
+    addCaption({"Follow", "跟进"}, -bigRadius - 26);
+    addCaption({"Draw back", "拉回"}, bigRadius + 26);
+    return addMark(popup, "sl", 20);
 }
 
 } // namespace
@@ -105,15 +109,18 @@ PopUpCuePoint::PopUpCuePoint(Services& services, PanelRocker& rocker, QPointF of
 void PopUpCuePoint::onMouseDown(const PointerEvent& event)
 {
     m_mouseDown = true;
-    if (moveMark(event.pos))
+    m_following = moveMark(event.pos);
+    if (m_following)
         onFrame([this] { moveMark(stage().pointer()); });
 }
 
-void PopUpCuePoint::onMouseUp(const PointerEvent&)
+void PopUpCuePoint::onMouseUp(const PointerEvent& event)
 {
     // The first release is that of the press which opened the popup.
     if (!m_mouseDown)
         return;
+    if (m_following)
+        moveMark(event.pos);
     m_rocker.updateCuepos(m_mark.pos() / enlargement);
     m_rocker.closeCuePos();
 }

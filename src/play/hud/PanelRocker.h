@@ -56,6 +56,8 @@ private:
     PanelRocker& m_rocker;
     Clip& m_mark;
     bool m_mouseDown = false;
+    /// The press lay on the ball.
+    bool m_following = false;
 };
 
 } // namespace brix

@@ -108,7 +108,8 @@ void PanelToolBox::addAid(const QString& name, const Text& caption, GuideType ty
 
 bool PanelToolBox::testHit(QPointF stagePoint)
 {
-    const bool taken = m_tools.run(stagePoint);
+    // In a window wider than the stage, the tucked tools lie unseen under its left margin.
+    const bool taken = stagePoint.x() >= 0 && m_tools.run(stagePoint);
     if (taken || m_pulledOut)
         pull(!m_pulledOut);
     return taken;

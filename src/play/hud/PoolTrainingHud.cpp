@@ -14,12 +14,19 @@ constexpr int multiplierStep = 5;
 constexpr int lowestMultiplier = 10;
 constexpr int highestMultiplier = 40;
 
+void pulse(Clip& figure)
+{
+    figure.setScale(1.4);
+    figure.tween(0.3).scale(1);
+}
+
 } // namespace
 
 PoolTrainingHud::PoolTrainingHud(Services& services)
     : TopHud(services, 780)
 {
     addOwnPicture(-346);
+    addLine({}, {"Run", "连击"}, {m_pocketed.x(), middle + 27}, {.size = 13, .color = palette::quiet});
     m_multiplier.setColor(palette::brass);
     refresh();
 }
@@ -59,6 +66,7 @@ void PoolTrainingHud::scorePot(int number)
     const int bonusSeconds = firstRackBonusSeconds - (m_result.rack - 1);
     m_pendingSeconds += bonusSeconds;
     m_result.score += m_multiplierTenths * 10;
+    pulse(m_score);
 
     std::vector<int> row = m_pocketed.balls();
     row.push_back(number);
@@ -66,6 +74,7 @@ void PoolTrainingHud::scorePot(int number)
         row.clear();
         m_pendingSeconds += bonusSeconds;
         m_multiplierTenths = std::min(highestMultiplier, m_multiplierTenths + multiplierStep);
+        pulse(m_multiplier);
         services().sound.playMultiplier();
     }
     m_pocketed.setBalls(row);
@@ -94,7 +103,8 @@ void PoolTrainingHud::breakRun()
 void PoolTrainingHud::refresh()
 {
     m_time.setText(QString::asprintf("%d:%02d", m_secondsLeft / 60, m_secondsLeft % 60));
-    m_time.setColor(m_secondsLeft <= warningSeconds ? palette::warning : palette::text);
+    const bool alarming = m_pendingSeconds < 0 || m_secondsLeft <= warningSeconds;
+    m_time.setColor(m_pendingSeconds > 0 ? palette::go : alarming ? palette::warning : palette::text);
     m_rack.setNumber(m_result.rack);
     m_score.setNumber(m_result.score);
     m_multiplier.setText(QString::asprintf("%d.%dx", m_multiplierTenths / 10, m_multiplierTenths % 10));

@@ -37,8 +37,8 @@ private:
     Label& m_rack = addDial("rack", {}, -262, 72, {"Rack", "局"});
     Label& m_score = addDial("sc", {}, -146, 140, {"Score", "得分"});
     Label& m_time = addDial("t", {}, 0, 128, {"Time", "时间"});
-    BallRack& m_pocketed = add<BallRack>("pocketed", 5, 16).at(172, middle);
-    Label& m_multiplier = addDial("m", {}, 326, 96, {"Bonus", "加成"});
+    BallRack& m_pocketed = add<BallRack>("pocketed", 5, 17).at(171, middle - 8);
+    Label& m_multiplier = addDial("m", {}, 326, 96, {"Multiplier", "倍数"});
 };
 
 } // namespace brix

@@ -30,7 +30,7 @@ Clip& addArt(Clip& animation, const Json& layer)
                                       [svg](QPainter& painter) { drawSvg(painter, svg); });
     }
     return animation.add<Label>({}, Text{textAt(layer, "en"), textAt(layer, "zh")},
-                                TextStyle{.size = 30, .bold = true, .color = palette::brass, .shadow = true});
+                                TextStyle{.size = 22, .bold = true, .color = palette::brass, .shadow = true});
 }
 
 void addLayer(Clip& animation, const Json& layer)

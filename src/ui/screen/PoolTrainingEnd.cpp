@@ -39,11 +39,11 @@ PoolTrainingEnd::PoolTrainingEnd(Services& services, SimType game, const QuickFi
     addReward(coins);
     services.profile.archs.setArchByValue(ACH_INFINITY_POOL, result.score);
 
-    slideInFrom(Qt::TopEdge).then([this, &services, game, coins] {
+    Button& playAgain = addContinueButton({"Play again", "再来一局"}, glyph::again);
+    slideInFrom(Qt::TopEdge).then([this, &services, &playAgain, game, coins] {
         services.profile.datas.addCoin(coins);
         offerWaysOn(
-            {"Play again", "再来一局"}, glyph::again,
-            [&services, game] { services.navigator.startQuickFire(game); },
+            playAgain, [&services, game] { services.navigator.startQuickFire(game); },
             [&services] { services.navigator.showMainMenu(); });
     });
 }

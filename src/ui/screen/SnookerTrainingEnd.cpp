@@ -153,8 +153,9 @@ void SnookerTrainingEnd::showButtons()
         all.navigator.showTrainingSelector();
         all.profile.datas.submitData();
     };
-    offerWaysOn(passed ? Text{"Next level", "下一关"} : Text{"Try again", "再试一次"},
-                passed ? glyph::play : glyph::again, goOn, goBack);
+    offerWaysOn(passed ? addContinueButton({"Next level", "下一关"}, glyph::play)
+                       : addContinueButton({"Try again", "再试一次"}, glyph::again),
+                goOn, goBack);
 }
 
 } // namespace brix

@@ -53,14 +53,19 @@ void TrainingEnd::addPrizeLine(const QString& name, const Text& caption, const T
         .at(0, 178);
 }
 
-void TrainingEnd::offerWaysOn(const Text& caption, Glyph glyph, Callback onContinue, Callback onBack)
+Button& TrainingEnd::addContinueButton(const Text& caption, Glyph glyph)
 {
-    m_exit =
-        &services().open<PanelExit>(whileAlive(this, [this, onBack = std::move(onBack)] { leave(onBack); }));
     Button& button =
         m_card.add<Button>("continueButton", caption, ButtonStyle{.width = 260}).at(figuresX, 212);
     button.setGlyph(glyph);
-    taps().on(button, [this, onContinue = std::move(onContinue)] { leave(onContinue); });
+    return button;
+}
+
+void TrainingEnd::offerWaysOn(Button& continueButton, Callback onContinue, Callback onBack)
+{
+    m_exit =
+        &services().open<PanelExit>(whileAlive(this, [this, onBack = std::move(onBack)] { leave(onBack); }));
+    taps().on(continueButton, [this, onContinue = std::move(onContinue)] { leave(onContinue); });
 }
 
 void TrainingEnd::leave(Callback next)

@@ -21,8 +21,10 @@ protected:
     /// A caption over a large brass value, beneath the prize.
     void addPrizeLine(const QString& name, const Text& caption, const Text& value);
 
+    /// It answers only once it is given to `offerWaysOn`.
+    Button& addContinueButton(const Text& caption, Glyph glyph);
     /// Either callback runs once the screen has slid away.
-    void offerWaysOn(const Text& caption, Glyph glyph, Callback onContinue, Callback onBack);
+    void offerWaysOn(Button& continueButton, Callback onContinue, Callback onBack);
 
 private:
     void leave(Callback next);
