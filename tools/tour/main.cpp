@@ -13,10 +13,8 @@ struct Chapter {
 };
 
 constexpr Chapter chapters[] = {
-    {"account", tour::account},
-    {"frame", tour::frame},
-    {"gallery", tour::gallery},
-    {"menu", tour::menu},
+    {"account", tour::account}, {"frame", tour::frame}, {"gallery", tour::gallery},
+    {"match", tour::match},     {"menu", tour::menu},
 };
 
 } // namespace

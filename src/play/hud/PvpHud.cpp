@@ -112,11 +112,13 @@ void PvpHud::addPlayer(Side& side)
     add<Avatar>("avatar" + side.letter, services(), player, 60).at(x, middle);
     side.ring = &add<frameprogress>("ring" + side.letter).at(x, middle);
     addVipMark(*this, player.isVip(), {x - 25, middle - 24}, 26);
+    // 9-ball has nothing to show beneath the names.
+    const double nameY = m_table.simType() == SimType::Pool9 ? middle : 26;
     const Label& name =
-        addLine("user" + side.letter, player.name(), {side.direction * textX, 26},
+        addLine("user" + side.letter, player.name(), {side.direction * textX, nameY},
                 {.size = 20, .bold = true, .align = side.mine ? Align::Left : Align::Right, .width = 156});
     side.turnIcon = &add<Picture>("turnIcon" + side.letter, centredBox(14, 16), drawTurnArrow)
-                         .at(side.direction * (textX - name.textWidth() - 13), 26);
+                         .at(side.direction * (textX - name.textWidth() - 13), nameY);
     side.turnIcon->setRotation(side.mine ? 180 : 0);
 }
 
