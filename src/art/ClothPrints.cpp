@@ -240,7 +240,7 @@ void dragon(QPainter& painter, const Inks& inks)
     constexpr int scales = 70;
     for (int index = scales; index >= 0; --index) {
         const double share = static_cast<double>(index) / scales;
-        placed(painter, spine.pointAtPercent(share), -spine.angleAtPercent(share), 1.1 - share * share * 0.9,
+        placed(painter, spine.pointAtPercent(share), -spine.angleAtPercent(share), 1.1 - share * share * 0.72,
                [&] {
                    if (index % 2 == 0)
                        fill(painter, "M-12-20L14-48L12-20Z", inks.bright);
@@ -270,9 +270,11 @@ void phoenix(QPainter& painter, const Inks& inks)
                 fill(painter, outline, feather % 2 == 0 ? inks.bright : inks.main);
             });
         }
-        line(painter, "M0 50C10 130 90 110 120 160M0 50C4 130 40 130 50 176", inks.main, 7);
-        fillCircle(painter, {122, 162}, 13, inks.bright);
-        fillCircle(painter, {50, 178}, 13, inks.bright);
+        fill(painter, "M0 50C20 130 110 84 190 128Q222 146 262 132Q226 176 178 146C110 104 10 150 0 50Z",
+             inks.main);
+        fill(painter, "M0 50C8 140 70 120 110 150Q130 166 156 164Q120 190 94 164C60 134 0 160 0 50Z",
+             inks.bright);
+        fill(painter, "M0 60C0 140 44 140 52 182C10 170-4 140 0 60Z", inks.main);
     });
     fill(painter,
          "M0 96C-40 30-34-16-12-50Q-4-68-18-80L-46-84L-20-98Q4-118 18-92Q22-70 22-48C38-10 36 30 0 96Z",
@@ -357,9 +359,15 @@ void porcelain(QPainter& painter, const Inks& inks)
 
 void leopard(QPainter& painter, const Inks& inks)
 {
-    strewn(painter, 62, [&] {
-        fillCircle(painter, {}, 14, inks.main);
-        line(painter, "M-17-5Q-14-18 0-18M11-14Q21-4 16 8M6 17Q-8 20-15 9", inks.dark, 7);
+    // Large, ragged and faint, so that none is taken for a ball.
+    const QColor spot = mixed(inks.cloth, inks.dark, 0.6);
+    strewn(painter, 80, [&] {
+        fill(painter, "M-26-4Q-16-22 8-17Q30-8 22 10Q-8 26-26-4Z", inks.faint);
+        fill(painter,
+             "M-33 2Q-34-20-8-26Q4-22-6-15Q-20-14-22-2Q-27 8-33 2ZM8-24Q30-24 34-2Q30 8 23 0Q20-12 8-15Q2-20 "
+             "8-24Z"
+             "M24 12Q14 28-12 23Q-28 16-18 11Q0 17 15 8Q24 5 24 12Z",
+             spot);
     });
 }
 

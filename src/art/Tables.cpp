@@ -32,7 +32,7 @@ void drawBorder(QPainter& painter, const QRectF& playingArea, ClothBorder border
     if (border == ClothBorder::None)
         return;
     const QRectF frame = playingArea.adjusted(24, 24, -24, -24);
-    strokeRounded(painter, frame, 14, inks.main, 1.4);
+    strokeRounded(painter, frame, 14, inks.bright, 1.8);
     if (border != ClothBorder::Ornate)
         return;
     strokeRounded(painter, frame.adjusted(5, 5, -5, -5), 9, inks.faint, 2.5);

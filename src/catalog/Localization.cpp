@@ -33,14 +33,16 @@ Text str_invite(Random& random)
 
 Text foulDescription(const SimState& state)
 {
-    switch (state.foul) {
-    case Foul::CuePotted: return {" foul: cue ball potted! ", "母球入袋!"};
-    case Foul::WrongOrder: return {" foul: incorrect object ball! ", "没有击打正确目标球!"};
-    case Foul::WrongTarget: return {" foul: incorrect ball potted! ", "打进错误目标球!"};
-    case Foul::Miss: return {" foul: miss! ", "未击中任何球!"};
-    case Foul::NotTouchWall: return {" foul: not touch cushion! ", "未碰库!"};
-    case Foul::None: break;
-    }
+    if (state.isWhitePotted())
+        return {" foul: cue ball potted! ", "母球入袋!"};
+    if (state.isWrongOrder())
+        return {" foul: incorrect object ball! ", "没有击打正确目标球!"};
+    if (state.isWrongTarget())
+        return {" foul: incorrect ball potted! ", "打进错误目标球!"};
+    if (state.isMiss())
+        return {" foul: miss! ", "未击中任何球!"};
+    if (state.isNotTouchWall())
+        return {" foul: not touch cushion! ", "未碰库!"};
     return {};
 }
 

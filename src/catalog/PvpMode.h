@@ -2,8 +2,6 @@
 
 #include "engine/sim/SimType.h"
 
-#include <optional>
-
 namespace brix {
 
 /// The online modes, under the numbers by which rooms and the menu know them.
@@ -44,13 +42,6 @@ constexpr int matchCost(PvpMode mode)
 constexpr int toNumber(PvpMode mode)
 {
     return static_cast<int>(mode);
-}
-
-constexpr std::optional<PvpMode> pvpModeFromNumber(int number)
-{
-    if (number < toNumber(PvpMode::Novice) || number > toNumber(PvpMode::Friend))
-        return std::nullopt;
-    return static_cast<PvpMode>(number);
 }
 
 } // namespace brix

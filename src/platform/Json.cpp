@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 namespace brix {
 namespace {
@@ -13,17 +14,27 @@ namespace {
 /// Copying and writing a value recurse, so its depth is what could overflow the stack.
 constexpr int maxDepth = 32;
 
+/// A pass of its own that keeps nothing: a watched parse that also builds the tree takes quadratic time
+/// over a list of objects, which would let a stranger's record freeze the game.
+int depthOf(const QByteArray& text)
+{
+    int deepest = 0;
+    const auto watch = [&](int depth, Json::parse_event_t, Json&) {
+        deepest = std::max(deepest, depth);
+        return false;
+    };
+    std::ignore = Json::parse(text.begin(), text.end(), watch, false);
+    return deepest;
+}
+
 } // namespace
 
 Json parseJson(const QByteArray& text)
 {
-    bool tooDeep = false;
-    const auto watchDepth = [&](int depth, Json::parse_event_t, Json&) {
-        tooDeep = tooDeep || depth > maxDepth;
-        return !tooDeep;
-    };
-    Json value = Json::parse(text.begin(), text.end(), watchDepth, false);
-    return tooDeep || value.is_discarded() ? Json() : std::move(value);
+    if (depthOf(text) > maxDepth)
+        return {};
+    Json value = Json::parse(text.begin(), text.end(), nullptr, false);
+    return value.is_discarded() ? Json() : std::move(value);
 }
 
 Json parseCbor(const QByteArray& bytes)

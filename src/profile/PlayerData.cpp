@@ -68,11 +68,6 @@ double featBonus(const IMatchResult& result)
     return result.break147 ? 2.5 : result.break100 || result.clearance ? 1.3 : 1;
 }
 
-Json recordFromBase64(const QString& text)
-{
-    return parseJson(Base64Util::decodeBytes(text));
-}
-
 void fillIn(Json& record, const char* key, const Json& value)
 {
     if (memberOf(record, key).is_null())
@@ -114,19 +109,8 @@ PlayerData PlayerData::fromObject(Json dat, Moth& moth)
 
 std::optional<PlayerData> PlayerData::fromBase64(const QString& text, Moth& moth)
 {
-    Json dat = recordFromBase64(text);
+    Json dat = parseJson(Base64Util::decodeBytes(text));
     return dat.is_object() ? std::optional(fromObject(std::move(dat), moth)) : std::nullopt;
-}
-
-std::optional<PlayerData> PlayerData::fromAnswer(const QByteArray& answer, const QString& playerID,
-                                                 Moth& moth)
-{
-    Json dat = recordFromBase64(textAt(parseJson(answer), "data"));
-    if (!dat.is_object())
-        return std::nullopt;
-    fillIn(dat, "id", playerID);
-    fillIn(dat, "name", placeholderName);
-    return fromObject(std::move(dat), moth);
 }
 
 QString PlayerData::toBase64() const

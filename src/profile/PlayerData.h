@@ -64,9 +64,6 @@ public:
     static PlayerData fromObject(Json dat, Moth& moth);
     /// From the Base64 of a record's JSON text; none when that is not an object.
     static std::optional<PlayerData> fromBase64(const QString& text, Moth& moth);
-    /// From the back end's `{"data": Base64}` answer about `playerID`; none when it holds no record.
-    static std::optional<PlayerData> fromAnswer(const QByteArray& answer, const QString& playerID,
-                                                Moth& moth);
 
     const Json& dat() const { return json(); }
     QString toBase64() const;

@@ -3,7 +3,14 @@
 #include "sdk/Base64Util.h"
 #include "sdk/Moth.h"
 
+#include <algorithm>
+
 namespace brix {
+namespace {
+
+constexpr int stampDigits = 13;
+
+} // namespace
 
 MothDataSaver::MothDataSaver(Moth& moth)
     : m_moth(moth)
@@ -32,7 +39,11 @@ Json& MothDataSaver::data()
 
 void MothDataSaver::flush(bool submit)
 {
-    data()["stamp"] = QString::number(m_moth.platform().clock.deviceTime());
+    // A save must outrank the one before it, or the next load would take the back end's older copy. The
+    // clock alone does not see to that: it stands still within a frame, and it can be set back.
+    const QString before = textAt(data(), "stamp");
+    const qint64 earliest = before.size() == stampDigits ? before.toLongLong() + 1 : 0;
+    data()["stamp"] = QString::number(std::max(m_moth.platform().clock.deviceTime(), earliest));
     m_store->flush();
     if (submit)
         upload();

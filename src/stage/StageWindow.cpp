@@ -22,6 +22,8 @@ public:
         setFrameShape(NoFrame);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // Qt copies pictures into one rectangle far faster than into a ragged region of a tenth its area.
+        setViewportUpdateMode(BoundingRectViewportUpdate);
         setAlignment(Qt::AlignLeft | Qt::AlignTop);
         viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
         viewport()->setMouseTracking(true);

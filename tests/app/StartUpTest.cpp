@@ -22,5 +22,23 @@ TEST(StartUp, TheChannelFollowsEditionAndSystem)
     }
 }
 
+TEST(StartUp, GoesOnOverAPlainColourWhenTheBackgroundIsMissing)
+{
+    Game game({.prepare = [](TestPlatform& platform) { platform.shipped = Folder(platform.cache.root()); }});
+    EXPECT_NO_THROW(game.runUntil([&] { return game.has("MainMenu"); }));
+}
+
+TEST(StartUp, WaitsBehindTheHintUntilAnOptionalUpdateIsPutOff)
+{
+    Game game({.prepare = [](TestPlatform& platform) {
+        platform.network().answer("/app_configV5.php", R"({"latest": {"desc": "New cues"}})");
+    }});
+    EXPECT_TRUE(game.shows("New cues") && game.has("Loading") && game.has("Tips"));
+    EXPECT_FALSE(game.has("Splash") || game.has("MainMenu"));
+
+    game.tap("btnCancel").runUntil([&] { return game.has("MainMenu"); }).settle();
+    EXPECT_FALSE(game.has("Loading") || game.has("Tips"));
+}
+
 } // namespace
 } // namespace brix::test

@@ -129,13 +129,11 @@ TEST(Progression, FormulasChangeAtTheirBands)
     }
 }
 
-TEST(PvpMode, OnlyOneToFiveAreModesAndOnlyPoolHasTheShortClock)
+TEST(PvpMode, OnlyPoolHasTheShortClockAndHardcoreHasNoGuide)
 {
-    EXPECT_FALSE(pvpModeFromNumber(0));
-    EXPECT_FALSE(pvpModeFromNumber(6));
-    EXPECT_EQ(rulesOf(*pvpModeFromNumber(3)).shotSeconds(SimType::Pool9), 20);
-    EXPECT_EQ(rulesOf(*pvpModeFromNumber(3)).shotSeconds(SimType::Snooker), 30);
-    EXPECT_FALSE(rulesOf(*pvpModeFromNumber(4)).hasGuide);
+    EXPECT_EQ(rulesOf(PvpMode::Expert).shotSeconds(SimType::Pool9), 20);
+    EXPECT_EQ(rulesOf(PvpMode::Expert).shotSeconds(SimType::Snooker), 30);
+    EXPECT_FALSE(rulesOf(PvpMode::Hardcore).hasGuide);
 }
 
 } // namespace

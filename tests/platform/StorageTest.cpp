@@ -100,9 +100,15 @@ TEST(AppSettings, AMalformedFileIsNamedWithItsFault)
     }
 }
 
+TEST(Json, ALongListOfObjectsDoesNotHangTheReader)
+{
+    EXPECT_EQ(parseJson('[' + QByteArray("{},").repeated(100'000) + "{}]").size(), 100'001U);
+}
+
 TEST(Json, HostileInputReadsAsNothing)
 {
     EXPECT_TRUE(parseJson(QByteArray(100'000, '[') + QByteArray(100'000, ']')).is_null());
+    EXPECT_TRUE(parseJson(QByteArray(R"({"a":)").repeated(40) + '1' + QByteArray(40, '}')).is_null());
     EXPECT_TRUE(parseCbor(QByteArray(100'000, '\x81') + '\x01').is_null());
     EXPECT_TRUE(parseCbor(QByteArray::fromHex("9b7fffffffffffffff")).is_null()); // An endless array.
     EXPECT_TRUE(parseCbor(QByteArray(100'000, '\x7f')).is_null());               // Strings within strings.

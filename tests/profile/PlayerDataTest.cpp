@@ -121,21 +121,5 @@ TEST(PlayerData, AnyRecordFromAPeerCanBeShownAndSettled)
     }
 }
 
-TEST(PlayerData, ALookUpGivesAPlayerOnlyWhenTheAnswerHoldsARecord)
-{
-    LoggedIn player;
-    const auto answerWith = [](const QByteArray& record) {
-        return R"({"data":")" + record.toBase64() + "\"}";
-    };
-    for (const QByteArray& answer :
-         QByteArrayList{"", "<html>", "{}", R"({"data":"!"})", answerWith(""), answerWith("[]")})
-        EXPECT_FALSE(PlayerData::fromAnswer(answer, "bob", player.moth)) << answer.data();
-
-    const auto bob = PlayerData::fromAnswer(answerWith(R"({"wincoin":12})"), "bob", player.moth);
-    ASSERT_TRUE(bob);
-    EXPECT_EQ(bob->id(), "bob");
-    EXPECT_EQ(bob->coinWon(), 12);
-}
-
 } // namespace
 } // namespace brix::test

@@ -69,6 +69,7 @@ TEST(MothDataSaver, ASaveIsStampedKeptAndOnRequestUploaded)
     EXPECT_TRUE(loaded.uploads().empty());
     EXPECT_EQ(Loaded({}, "", device).saver.data(), loaded.saver.data());
 
+    loaded.platform.runFrames(1);
     loaded.saver.flush(true);
     const QString now = QString::number(loaded.platform.clock.deviceTime());
     const HttpRequest upload = loaded.uploads().at(0);
@@ -77,6 +78,20 @@ TEST(MothDataSaver, ASaveIsStampedKeptAndOnRequestUploaded)
     const QByteArray field = QByteArray::fromPercentEncoding(upload.body.mid(qstrlen("jsonData=")));
     const Json sent = parseJson(Base64Util::decodeBytes(field));
     EXPECT_EQ(parseJson(textAt(sent, "data").toUtf8()), Json({{"name", "梅"}, {"stamp", now}}));
+}
+
+TEST(MothDataSaver, ASaveOutranksTheLastUploadWhateverTheClockSays)
+{
+    for (const qint64 setBackMs : {0, 3'600'000}) {
+        Loaded first({}, "");
+        first.saver.flush(true);
+        const QByteArray uploaded = toJsonText(first.saver.data()).toBase64();
+        first.platform.clock.setDeviceTime(first.platform.clock.deviceTime() - setBackMs);
+        first.saver.data()["coin"] = 500;
+        first.saver.flush();
+
+        EXPECT_EQ(intAt(Loaded(first.saver.data(), uploaded).saver.data(), "coin"), 500) << setBackMs;
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "driver/Game.h"
+#include "play/match/MatchRecord.h"
 #include "server/backend/Uploads.h"
 
 #include <gtest/gtest.h>
@@ -12,11 +13,11 @@ constexpr auto fetchFailed = "The list could not be fetched.";
 
 Json matchAgainst(const QString& opponent)
 {
-    return {{"type", "pool9"},
-            {"meWin", true},
-            {"aclist", Json::array()},
-            {"pa", {{"id", "A"}, {"name", "Mei Lin"}}},
-            {"pb", {{"id", "B"}, {"name", opponent}}}};
+    return MatchRecord{.type = SimType::Pool9,
+                       .meWin = true,
+                       .pa = {{"id", "A"}, {"name", "Mei Lin"}},
+                       .pb = {{"id", "B"}, {"name", opponent}}}
+        .toJson();
 }
 
 QByteArray zipped(const Json& record)
@@ -29,10 +30,11 @@ Game& swipeLeft(Game& game)
     return game.drag({700, 620}, {600, 620}).settle();
 }
 
-TEST(TopMatches, APostedMatchComesBackThroughTheServerAndIsKept)
+TEST(TopMatches, APostedMatchComesBackThroughTheServerAndPlays)
 {
     Game game;
     EXPECT_TRUE(game.tap("btnMatches").settle().shows("No top matches yet"));
+    EXPECT_FALSE(game.has("ind.lit"));
 
     game.services().online.backEnd.saveMatchRecord(toJsonText(matchAgainst("Oliver")));
     game.tap("btnClose").settle().tap("btnMatches").settle();
@@ -42,6 +44,31 @@ TEST(TopMatches, APostedMatchComesBackThroughTheServerAndIsKept)
     game.tap("btnClose").settle().tap("btnMatches").settle();
     EXPECT_TRUE(game.has("card1"));
     EXPECT_EQ(game.platform().network().requestsFor(topMatchesPath).size(), 2U);
+
+    game.tap("card1.playBtn").settle();
+    EXPECT_FALSE(game.has("MatchesView") || game.has("MainMenu"));
+    EXPECT_TRUE(game.has("TableView"));
+    EXPECT_TRUE(game.shows("Oliver"));
+}
+
+TEST(TopMatches, ANewMatchInAFullStoreDisplacesTheOldest)
+{
+    Game game;
+    Setting& setting = game.services().profile.setting;
+    Json addresses;
+    for (int age = 0; age <= Setting::maxRemoteRecords; ++age) {
+        const QString path = QString("/%1.rc").arg(260301120059 - age);
+        const Json record = matchAgainst(QString("Age %1").arg(age));
+        if (age > 0)
+            setting.saveRemoteRecord(path, toJsonText(record).toBase64());
+        if (age < Setting::maxRemoteRecords)
+            addresses.push_back(QString(TestPlatform::backEndRoot + path));
+        game.platform().network().answer(path, zipped(record));
+    }
+    game.platform().network().answer(topMatchesPath, toJsonText({{"records", addresses}}));
+
+    EXPECT_EQ(game.tap("btnMatches").settle().text("card1.nb"), "Age 0");
+    EXPECT_EQ(game.text("card2.nb"), "Age 1");
 }
 
 TEST(TopMatches, DamagedAndEnormousArchivesAreSkipped)
@@ -89,6 +116,7 @@ TEST(HallOfFame, PagesThroughTheUsableEntriesAndAsksOnlyOnce)
     EXPECT_FALSE(game.has("sliderL"));
     EXPECT_EQ(swipeLeft(swipeLeft(game)).text("card1.pname"), "Player 9");
     EXPECT_FALSE(game.has("card2") || game.has("sliderR"));
+    EXPECT_TRUE(game.has("i2.lit") && !game.has("i1.lit"));
 
     EXPECT_EQ(game.tap("btnClose").settle().tap("hof").settle().text("card1.pname"), "Player 1");
     EXPECT_EQ(game.platform().network().requestsFor(famePath).size(), 1U);

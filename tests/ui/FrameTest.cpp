@@ -1,6 +1,7 @@
 #include "art/Button.h"
 #include "art/TextInput.h"
 #include "driver/Game.h"
+#include "ui/frame/ExternalAnimation.h"
 #include "ui/frame/ViewState.h"
 #include "ui/widget/Dialog.h"
 #include "ui/widget/ScrollList.h"
@@ -100,6 +101,33 @@ TEST_F(Frame, OneNoticeShowsAtATimeAndLetsTapsThrough)
     EXPECT_FALSE(game.has("PanelNotify"));
     emit services.online.buddies.E_BUDDY_ONLINE("Cy");
     EXPECT_EQ(game.text("PanelNotify.msg"), "Cy");
+}
+
+TEST_F(Frame, AnAnimationReplacesTheOneBeforeAndPlaysOnce)
+{
+    const auto playing = [&] { return services.view.effLayer().parts().size(); };
+    playExternelAnimation(services, "data/unsnooker-en.dat");
+    game.runSeconds(1);
+    playExternelAnimation(services, "data/aiming-en.dat");
+    EXPECT_EQ(playing(), 1);
+    game.runSeconds(1.5);
+    EXPECT_EQ(playing(), 1);
+    game.runSeconds(0.2);
+    EXPECT_EQ(playing(), 0);
+
+    playExternelAnimation(services, "data/missing.dat");
+    EXPECT_EQ(playing(), 0);
+}
+
+TEST_F(Frame, OneGoodReportTakesTheNetworkSignAway)
+{
+    emit services.online.backEnd.networkLost(true);
+    emit services.online.backEnd.networkLost(true);
+    EXPECT_TRUE(game.has("PanelNetIcon"));
+    emit services.online.backEnd.networkLost(false);
+    EXPECT_FALSE(game.has("PanelNetIcon"));
+    emit services.online.backEnd.networkLost(true);
+    EXPECT_TRUE(game.has("PanelNetIcon"));
 }
 
 TEST_F(Frame, ATextInputTakesChineseFromTheInputMethodUpToItsLength)

@@ -83,13 +83,19 @@ TEST(MainMenu, ThePanelsMakeRoomForATabOnlyOnAWideScreen)
 {
     Game wide(regular());
     EXPECT_FALSE(wide.tap("a1").settle().has("PanelBottom"));
+    emit wide.services().profile.events.iconChanged();
+    EXPECT_FALSE(wide.settle().has("PanelPlayerInfo"));
     EXPECT_TRUE(wide.tap("a1").settle().has("PanelBottom"));
 
     GameSetup tablet = regular();
     tablet.device.manufacturer = "Android";
     tablet.screen = {1024, 768};
     Game narrow(tablet);
+    narrow.services().profile.archs.activateBonus(Bonus::Secret);
     EXPECT_TRUE(narrow.tap("a1").settle().has("PanelBottom"));
+    narrow.tap(narrow.centreOf("btnClose") - QPointF(0, 15)).settle();
+    EXPECT_FALSE(narrow.has("m1"));
+    EXPECT_FALSE(narrow.has("PopUpGiftBox")) << "the gift button lies over the close button";
 }
 
 TEST(MainMenu, ReopensWhereThePlayerLeftIt)
@@ -133,7 +139,10 @@ TEST(MainMenu, TheBottomBarLeadsToTheRestOfTheClub)
     Game game(regular());
     for (const auto& [button, target] : ways) {
         ASSERT_TRUE(game.tap(button).settle().has(target)) << target;
-        game.tap(game.has("btnClose") ? "btnClose" : "close").settle();
+        for (const char* wayBack : {"btnClose", "close", "btnCancel"}) {
+            if (game.has(wayBack))
+                game.tap(wayBack).settle();
+        }
     }
 }
 
@@ -173,6 +182,31 @@ TEST(MenuGifts, TheQueueOffersOneGiftAfterAnotherAndEndsWithACueOnLoan)
     EXPECT_EQ(game.record().cc(), game.record().trial()->id);
     EXPECT_TRUE(game.tap("btnClaim").settle().has("PopUpMyCues"));
     EXPECT_FALSE(game.has("btnGift"));
+}
+
+TEST(MenuGifts, AVideoWatchedToItsEndBringsAGift)
+{
+    GameSetup phone = regular({{"coin", 0}});
+    phone.device.manufacturer = "Android";
+    ScriptedExtension* network = nullptr;
+    phone.prepare = [&network](TestPlatform& platform) {
+        platform.settings.editions = {{"all", {{"vungleAppId", "v"}}}};
+        network = &platform.extension("cn.QuillAD.ext.Vungle");
+        network->answers = {{"VideoRewardAvailable", true}};
+    };
+    Game game(phone);
+    const auto watch = [&](std::initializer_list<const char*> reports) {
+        EXPECT_TRUE(game.tap("freeCoins").runSeconds(0.5).has("Loading"));
+        for (const char* report : reports)
+            emit network->status("quillmoth_ad_event", report);
+        game.runSeconds(1.1).settle();
+    };
+
+    watch({"video_closed"});
+    EXPECT_FALSE(game.has("btnGift"));
+    watch({"rewarded", "video_closed"});
+    game.tap("btnGift").settle().tap("btnClaim").settle();
+    EXPECT_EQ(game.record().coin(), 500);
 }
 
 TEST(MenuPlayerInfo, HandsOverTheMessagesOneByOne)

@@ -10,6 +10,8 @@ void account(const Tour& tour);
 void frame(const Tour& tour);
 void gallery(const Tour& tour);
 void match(const Tour& tour);
+void table(const Tour& tour);
 void menu(const Tour& tour);
+void shop(const Tour& tour);
 
 } // namespace brix::tour

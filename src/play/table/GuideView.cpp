@@ -1,7 +1,6 @@
 #include "play/table/GuideView.h"
 
-#include "art/Palette.h"
-#include "engine/sim/Const.h"
+#include "art/Paint.h"
 #include "ui/widget/TablePicture.h"
 
 namespace brix {
@@ -12,7 +11,6 @@ constexpr double lineWidth = 2;
 constexpr double edgeWidth = 4;
 constexpr QColor edgeColor = rgb(0x000000, 0.22);
 constexpr QColor guideGrey = rgb(0xeeeeee);
-constexpr double stripLength = 48;
 
 QColor colorOf(GuideDrawing::Pen pen)
 {
@@ -24,79 +22,88 @@ QColor colorOf(GuideDrawing::Pen pen)
     return guideGrey;
 }
 
-void drawLines(QPainter& painter, const GuideDrawing& drawing, const QColor& bankColor, const QColor& color,
-               double width)
+/// A cut across a line and its dark edge, in device pixels.
+QImage crossSection(const QColor& color, double pixelsPerUnit)
 {
-    const auto drawSegment = [&](const Segment& line) {
-        if (line.from != line.to)
-            painter.drawLine(toPoint(line.from), toPoint(line.to));
-    };
-    painter.setPen(QPen(bankColor, width, Qt::SolidLine, Qt::FlatCap));
-    std::ranges::for_each(drawing.bankLegs, drawSegment);
+    const int height = static_cast<int>(edgeWidth * pixelsPerUnit) + 4;
+    QImage section(2, height, QImage::Format_ARGB32_Premultiplied);
+    section.fill(Qt::transparent);
+    QPainter painter(&section);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(1, height / 2.0);
+    painter.fillRect(centredBox(4, edgeWidth * pixelsPerUnit), edgeColor);
+    painter.fillRect(centredBox(4, lineWidth * pixelsPerUnit), color);
+    return section;
+}
 
-    painter.setPen(QPen(color, width, Qt::SolidLine, Qt::FlatCap));
-    for (const auto& line : {drawing.approach, drawing.deflection}) {
-        if (line)
-            drawSegment(*line);
-    }
+/// As a stretched picture, which is several times cheaper than a long antialiased stroke.
+void drawLine(QPainter& painter, const Segment& segment, const QColor& color)
+{
+    const QLineF line(toPoint(segment.from), toPoint(segment.to));
+    const double pixelsPerUnit = painter.deviceTransform().m11();
+    const QImage section = crossSection(color, pixelsPerUnit);
+    const double width = section.height() / pixelsPerUnit;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.translate(line.p1());
+    painter.rotate(-line.angle());
+    painter.drawImage(QRectF(0, -width / 2, line.length(), width), section);
+    painter.restore();
+}
+
+QRectF extentOf(const GuideDrawing& drawing)
+{
+    QRectF extent;
+    const auto include = [&](Vec2 point, double radius = 0) {
+        const double size = 2 * radius + edgeWidth;
+        extent |= centredBox(size, size).translated(toPoint(point));
+    };
+    for (const Segment& leg : drawing.bankLegs)
+        include(leg.from);
+    if (drawing.approach)
+        include(drawing.approach->from);
     if (drawing.ghost)
-        painter.drawEllipse(toPoint(drawing.ghost->centre), drawing.ghost->radius, drawing.ghost->radius);
+        include(drawing.ghost->centre, drawing.ghost->radius);
+    if (drawing.deflection)
+        include(drawing.deflection->to);
+    if (drawing.wedge)
+        std::ranges::for_each(*drawing.wedge, include);
+    return extent;
 }
 
 } // namespace
 
 GuideView::GuideView(Clip& parent)
-    : Canvas(parent, centredBox(Const::skinWidth, Const::skinHeight),
-             [this](QPainter& painter) { draw(painter); })
+    : Canvas(parent, {}, [this](QPainter& painter) { draw(painter); })
 {}
 
 void GuideView::mirror(const GuideDrawing& drawing)
 {
     if (drawing == m_drawing)
         return;
-    repaintDrawing();
     m_drawing = drawing;
-    repaintDrawing();
+    setBox(extentOf(drawing));
+    update();
 }
 
 void GuideView::draw(QPainter& painter) const
 {
-    drawLines(painter, m_drawing, edgeColor, edgeColor, edgeWidth);
-    drawLines(painter, m_drawing, guideGrey, colorOf(m_drawing.pen), lineWidth);
+    const QColor color = colorOf(m_drawing.pen);
+    for (const Segment& leg : m_drawing.bankLegs)
+        drawLine(painter, leg, guideGrey);
+    for (const auto& line : {m_drawing.approach, m_drawing.deflection}) {
+        if (line)
+            drawLine(painter, *line, color);
+    }
+    if (const auto& ghost = m_drawing.ghost) {
+        strokeCircle(painter, toPoint(ghost->centre), ghost->radius, edgeColor, edgeWidth);
+        strokeCircle(painter, toPoint(ghost->centre), ghost->radius, color, lineWidth);
+    }
     if (const auto& wedge = m_drawing.wedge) {
-        painter.setPen(QPen(guideGrey, 1));
+        painter.setPen(QPen(guideGrey, 0));
         painter.setBrush(guideGrey);
         painter.drawConvexPolygon(
             QPolygonF{toPoint((*wedge)[0]), toPoint((*wedge)[1]), toPoint((*wedge)[2])});
-    }
-}
-
-void GuideView::repaintDrawing() const
-{
-    constexpr double reach = edgeWidth / 2;
-    for (const Segment& leg : m_drawing.bankLegs)
-        repaintAlong(leg, reach);
-    for (const auto& line : {m_drawing.approach, m_drawing.deflection}) {
-        if (line)
-            repaintAlong(*line, reach);
-    }
-    if (const auto& ghost = m_drawing.ghost)
-        repaintAlong({ghost->centre, ghost->centre}, ghost->radius + reach);
-    if (m_drawing.wedge) {
-        const auto [tip, left, right] = *m_drawing.wedge;
-        repaintAlong({(left + right) / 2, tip}, distance(left, right) / 2 + reach);
-    }
-}
-
-void GuideView::repaintAlong(Segment line, double reach) const
-{
-    // Through the scene, since an item's own `update` would join the strips into one rectangle.
-    const int strips = 1 + static_cast<int>(distance(line.from, line.to) / stripLength);
-    const Vec2 step = (line.to - line.from) / strips;
-    for (int strip = 0; strip < strips; ++strip) {
-        const Vec2 start = line.from + step * strip;
-        const QRectF area = QRectF(toPoint(start), toPoint(start + step)).normalized();
-        scene()->update(mapRectToScene(area.adjusted(-reach, -reach, reach, reach)));
     }
 }
 

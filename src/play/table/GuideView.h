@@ -5,7 +5,7 @@
 
 namespace brix {
 
-/// The aiming guide. Its lines span the table, so it repaints only narrow strips along them.
+/// The aiming guide.
 class GuideView final : public Canvas {
 public:
     explicit GuideView(Clip& parent);
@@ -14,8 +14,6 @@ public:
 
 private:
     void draw(QPainter& painter) const;
-    void repaintDrawing() const;
-    void repaintAlong(Segment line, double reach) const;
 
     GuideDrawing m_drawing;
 };

@@ -5,18 +5,17 @@
 namespace brix {
 
 PowerBar::PowerBar(Clip& parent, QSizeF full)
-    : Canvas(parent, centredBox(full.width() + full.height() * 0.6, full.height() * 1.6),
-             [this](QPainter& painter) { draw(painter); })
+    : Picture(parent, centredBox(full.width() + full.height() * 0.6, full.height() * 1.6))
     , m_full(centredBox(full.width(), full.height()))
 {}
 
 void PowerBar::setFraction(double fraction)
 {
     if (std::exchange(m_fraction, fraction) != fraction)
-        update();
+        redraw();
 }
 
-void PowerBar::draw(QPainter& painter) const
+void PowerBar::draw(QPainter& painter)
 {
     fillRounded(painter, box(), box().height() / 2, faded(palette::well, 0.88));
     strokeRounded(painter, box(), box().height() / 2, faded(palette::brass, 0.6), 1);

@@ -5,7 +5,7 @@
 namespace brix {
 
 /// A well about its origin that fills from the left, from green to red.
-class PowerBar final : public Canvas {
+class PowerBar final : public Picture {
 public:
     /// `full` is the size of the filling at full power.
     PowerBar(Clip& parent, QSizeF full);
@@ -14,7 +14,7 @@ public:
     void setFraction(double fraction);
 
 private:
-    void draw(QPainter& painter) const;
+    void draw(QPainter& painter) override;
 
     QRectF m_full;
     double m_fraction = 0;

@@ -71,8 +71,10 @@ void ItemMyCue::addTrait(CueTrait trait, double y, bool onTrial)
     Button& button =
         add<Button>("btnUpgrade" + name, Text{"Max", "满级"}, ButtonStyle{Tone::Dark, 124, 32}).at(212, y);
     button.setEnabled(level < m_cue.topLevel());
-    if (button.isEnabled())
-        showPrice(button, Currency::Coin, Text::number(datas.cueUpgradeCost(m_cueId, trait)));
+    if (button.isEnabled()) {
+        button.setToken(Token::Coin);
+        button.setText(Text::number(datas.cueUpgradeCost(m_cueId, trait)));
+    }
     m_taps.on(button, [this, trait] { upgradeThis(trait); });
 }
 

@@ -110,6 +110,8 @@ void PanelTreasure::openGift()
 
 void PanelTreasure::playVideo()
 {
+    if (isLeaving())
+        return;
     m_loading.show();
     Profile& profile = services().profile;
     // The reward must come even when the panel has gone by then.

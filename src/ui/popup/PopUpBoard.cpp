@@ -55,7 +55,7 @@ void fillRow(Clip& row, Services& services, const Board& board, const Standing& 
         row.add<Emblem>("medal", medals.at(standing.rank - 1), 54).at(-338, 0);
     } else {
         row.add<Label>("br", "#" + QString::number(standing.rank),
-                       TextStyle{.size = 22, .bold = true, .width = 80})
+                       TextStyle{.size = 22, .bold = true, .width = 72})
             .at(-338, 0);
     }
     row.add<Avatar>("icon", services, standing.id, 54).at(-262, 0);

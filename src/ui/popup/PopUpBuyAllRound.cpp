@@ -35,7 +35,7 @@ PopUpBuyAllRound::PopUpBuyAllRound(Services& services)
         .at(-126, -166);
     add<Label>({},
                Text{"Every shot gets the full aiming guide, wherever aids are allowed.",
-                    "在允许使用道具的比赛中，每一杆都显示完整的辅助线。"},
+                    "可用道具时，每一杆都显示完整的辅助线。"},
                TextStyle{.align = Align::Left, .width = 396, .height = 52})
         .at(-126, -114);
     for (std::size_t plan = 0; plan < plans.size(); ++plan)
@@ -44,6 +44,13 @@ PopUpBuyAllRound::PopUpBuyAllRound(Services& services)
               [this] { close(); });
     taps().on(m_btnOk, [this] { buy(); });
     choose(plans.size() - 1);
+}
+
+void PopUpBuyAllRound::onRelease(const PointerEvent& event)
+{
+    // OK opens over a corner of the shop's "Try", where a double tap would buy a month.
+    if (!isTweening())
+        Dialog::onRelease(event);
 }
 
 void PopUpBuyAllRound::addPlan(std::size_t plan)

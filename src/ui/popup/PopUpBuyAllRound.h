@@ -14,6 +14,7 @@ public:
     explicit PopUpBuyAllRound(Services& services);
 
 private:
+    void onRelease(const PointerEvent& event) override;
     void addPlan(std::size_t plan);
     void choose(std::size_t plan);
     void buy();

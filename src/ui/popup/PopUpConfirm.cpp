@@ -54,6 +54,13 @@ public:
     }
 
 private:
+    void onRelease(const PointerEvent& event) override
+    {
+        // OK may open right under the pointer, where the second half of a double tap would pay unread.
+        if (!m_message.spends || !isTweening())
+            Dialog::onRelease(event);
+    }
+
     Message m_message;
     BmpText& m_msg = add<BmpText>("msg", TextStyle{.size = 24, .width = 460, .height = 140}).at(0, -42);
     Button& m_btnCancel =
@@ -85,10 +92,16 @@ void PopUpConfirm::ask(const Text& question, Callback onOk)
     alert(question, std::move(onOk), [] {});
 }
 
+void PopUpConfirm::askToSpend(const Text& question, Callback onOk)
+{
+    m_waiting = {.text = question, .onOk = std::move(onOk), .onCancel = [] {}, .spends = true};
+    showWaiting();
+}
+
 void PopUpConfirm::offer(const Text& question, Currency currency, int price, const QString& saleId,
                          Callback grant)
 {
-    ask(question, [=, this, grant = std::move(grant)] {
+    askToSpend(question, [=, this, grant = std::move(grant)] {
         GlobalDatas& datas = m_services.profile.datas;
         if (datas.balance(currency) < price)
             return;
@@ -146,7 +159,7 @@ void PopUpConfirm::confirmUpgradeCue(int cueId, CueTrait trait, const QObject* c
     const Text question = Text{power ? "Upgrade cue power for " : "Upgrade cue guide line for ", "花费"} +
                           Text::number(cost) +
                           Text{" coin?", power ? "金币升级击球力度?" : "金币升级瞄准线?"};
-    ask(question, [=, this, &datas, then = guarded(context, onDismissed)] {
+    askToSpend(question, [=, this, &datas, then = guarded(context, onDismissed)] {
         datas.addCoin(-cost);
         datas.upgradeCue(cueId, trait);
         m_services.open<EffCueUpgrade>(cueId, then);

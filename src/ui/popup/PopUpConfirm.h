@@ -41,9 +41,11 @@ private:
         Text text;
         Callback onOk;
         Callback onCancel;
+        bool spends = false;
     };
 
     void ask(const Text& question, Callback onOk);
+    void askToSpend(const Text& question, Callback onOk);
     void offer(const Text& question, Currency currency, int price, const QString& saleId, Callback grant);
     void showWaiting();
 

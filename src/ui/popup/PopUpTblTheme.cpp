@@ -68,6 +68,7 @@ void PopUpTblTheme::deleteMe()
 {
     if (std::exchange(m_closing, true))
         return;
+    m_services.profile.events.disconnect(this);
     tween(slideSeconds).y(m_services.view.screen_height()).then([this] {
         m_services.view.removePopUp(*this);
         emit complete();

@@ -19,6 +19,7 @@ constexpr std::size_t longestList = 200;
 HallOfFame::HallOfFame(Services& services)
     : PagedScreen(services, {"Hall of fame", "名人堂"}, 4, 2, {252, 262})
 {
+    addPageDots();
     if (services.memory.hallOfFame.isFresh(clock())) {
         showPlayers();
         return;

@@ -66,6 +66,8 @@ MainMenu::MainMenu(Services& services)
     m_content.setVisible(false);
     m_entries.setLength(2 * entryMargin + entryCardSize.width() + (entryCount - 1) * entryPitch);
     m_corners.setVisible(false);
+    if (!panelsCoverContent())
+        m_corners.setY(tabBarOpenY); // The panels stay in the corners, so these go beside the tabs.
     taps().on(m_corners.add<RoundButton>("btnClose", glyph::close).at(2 * middle - 42, 36),
               [this] { closeByPlayer(); });
     taps().on(m_corners.add<RoundButton>("btnHelp", glyph::help).at(42, 36),
@@ -82,6 +84,8 @@ void MainMenu::onArrived()
     connect(&all.profile.events, &DataEventManager::iconChanged, this, [this] {
         m_panels.back()->deleteMe();
         m_panels.back() = &services().open<PanelPlayerInfo>();
+        if (services().memory.menuTab)
+            showPanels(false);
     });
     connect(&bottom, &PanelBottom::matches, this, [this] {
         deleteMe();
@@ -98,6 +102,7 @@ void MainMenu::onArrived()
 
 void MainMenu::deleteMe()
 {
+    services().profile.events.disconnect(this);
     for (SlidingPanel* panel : m_panels) {
         if (panel)
             panel->deleteMe();
@@ -105,13 +110,18 @@ void MainMenu::deleteMe()
     ViewState::deleteMe();
 }
 
-void MainMenu::showPanels(bool shown)
+bool MainMenu::panelsCoverContent() const
 {
     const ViewManager& view = services().view;
+    return view.screen_width() / view.screen_height() > wideScreen;
+}
+
+void MainMenu::showPanels(bool shown)
+{
     for (SlidingPanel* panel : m_panels) {
         if (panel && shown)
             panel->show();
-        else if (panel && view.screen_width() / view.screen_height() > wideScreen)
+        else if (panel && panelsCoverContent())
             panel->hide();
     }
 }

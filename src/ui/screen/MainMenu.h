@@ -26,6 +26,7 @@ private:
     void onMouseUp(const PointerEvent& event) override;
 
     void onArrived();
+    bool panelsCoverContent() const;
     void showPanels(bool shown);
     void onTab(int tab);
     void openTab();

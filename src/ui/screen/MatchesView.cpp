@@ -19,6 +19,7 @@ constexpr qint64 largestRecordBytes = 4 << 20;
 MatchesView::MatchesView(Services& services)
     : PagedScreen(services, {"Top matches", "精彩对局"}, 3, 2, {343, 262})
 {
+    addPageDots();
     if (services.memory.topMatches.isFresh(clock()) && !services.profile.setting.allRemoteRecords().empty()) {
         showRecords();
         return;
@@ -46,7 +47,9 @@ void MatchesView::adoptList(const QByteArray& answer)
 void MatchesView::downloadNext()
 {
     Setting& setting = services().profile.setting;
-    m_toDownload.removeIf([&](const QString& address) { return setting.hasDownload(address); });
+    // Each is looked up only in its turn: a download may push a later one out of a full store.
+    while (!m_toDownload.isEmpty() && setting.hasDownload(m_toDownload.front()))
+        m_toDownload.removeFirst();
     if (m_toDownload.isEmpty()) {
         services().memory.topMatches.keep(true, clock());
         return showRecords();
@@ -71,10 +74,11 @@ Clip& MatchesView::addCard(Clip& page, int index)
 {
     const RemoteRecord& remote = services().profile.setting.allRemoteRecords().at(index);
     ItemMatch& card = page.add<ItemMatch>({}, services(), remote.record, "20" + remote.createAt, 244);
-    taps().on(card.playBtn(), [this, file = QString(Setting::MATCH_RECORDS_PATH + remote.filename)] {
+    const auto play = [this, file = QString(Setting::MATCH_RECORDS_PATH + remote.filename)] {
         deleteMe();
         services().navigator.startReplay(file);
-    });
+    };
+    taps().on(card.playBtn(), play, TapSound::None);
     return card;
 }
 

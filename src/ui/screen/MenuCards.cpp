@@ -172,7 +172,7 @@ Clip& addEmptySlotCard(Clip& parent, const QString& name)
     card.add<Icon>({}, glyph::replay, 72, faded(palette::quiet, 0.4)).at(0, -50);
     card.add<Label>(
             "empty",
-            Text{"Empty slot\nYour online matches are kept here.", "空位\n在线比赛的回放会保存在这里。"},
+            Text{"Empty slot\nYour online matches\nare kept here.", "空位\n在线比赛的回放会保存在这里。"},
             TextStyle{.color = palette::quiet, .width = 260, .height = 100})
         .at(0, 50);
     return card;

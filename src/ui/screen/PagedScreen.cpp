@@ -1,5 +1,6 @@
 #include "ui/screen/PagedScreen.h"
 
+#include "art/Paint.h"
 #include "sound/SoundManager.h"
 #include "stage/Stage.h"
 #include "ui/Navigator.h"
@@ -12,6 +13,14 @@ namespace brix {
 namespace {
 
 constexpr double width = Stage::designSize.width();
+constexpr int dotCount = 5;
+
+Clip& addDot(Clip& parent, const QString& name, double radius, const QColor& color)
+{
+    return parent.add<Picture>(name, centredBox(2 * radius, 2 * radius), [radius, color](QPainter& painter) {
+        fillCircle(painter, {}, radius, color);
+    });
+}
 
 } // namespace
 
@@ -42,7 +51,26 @@ PagedScreen::PagedScreen(Services& services, const Text& title, int columns, int
         this->services().sound.playPhewSound();
         m_pages.slideTo(page, step);
     });
-    connect(&m_pages, &PageView::slid, this, [this] { m_pager.setVisible(true); });
+    connect(&m_pages, &PageView::slid, this, &PagedScreen::showPlace);
+}
+
+void PagedScreen::addPageDots()
+{
+    m_pager.hideCounter();
+    Clip& ind = add<Clip>("ind").at(width / 2, mapFromScene(0, stage().size().height()).y() - 20);
+    for (int index = 0; index < dotCount; ++index) {
+        Clip& dot = addDot(ind, "i" + QString::number(index + 1), 4, faded(palette::quiet, 0.45));
+        dot.setX((index - dotCount / 2) * 24);
+        m_dots.push_back(&addDot(dot, "lit", 6, palette::brass));
+    }
+    showPlace();
+}
+
+void PagedScreen::showPlace()
+{
+    m_pager.setVisible(m_count > 0);
+    for (int index = 0; Clip * dot : m_dots)
+        dot->setVisible(index++ == page() % dotCount && m_count > 0);
 }
 
 void PagedScreen::close()
@@ -56,7 +84,7 @@ void PagedScreen::showList(int count, const Text& emptyNote, int page)
     m_count = count;
     m_note.setText(count == 0 ? emptyNote : Text());
     m_pager.setItems(count, m_perPage, page);
-    m_pager.setVisible(count > 0);
+    showPlace();
     m_pages.showPage(m_pager.page());
     m_loading.hide();
 }

@@ -18,6 +18,8 @@ protected:
     virtual Clip& addCard(Clip& page, int index) = 0;
     virtual void close();
 
+    /// Marks the page with five dots in place of its number. The sixth page lights the first again.
+    void addPageDots();
     /// Shows a list of that length from `page` on, and ends the wait.
     void showList(int count, const Text& emptyNote, int page = 0);
     int page() const;
@@ -27,6 +29,7 @@ protected:
 
 private:
     void onMouseUp(const PointerEvent& event) override;
+    void showPlace();
     void buildPage(Clip& page, int number);
 
     int m_columns;
@@ -36,6 +39,8 @@ private:
     PageView& m_pages;
     Pager& m_pager;
     Label& m_note;
+    /// The lit face of each dot.
+    std::vector<Clip*> m_dots;
 };
 
 } // namespace brix

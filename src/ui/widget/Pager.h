@@ -29,6 +29,8 @@ public:
     int pageCount() const { return m_pageCount; }
     /// Starts over with another list, without `turned`.
     void setItems(int count, int perPage, int page = 0);
+    /// For an owner that marks the page in a way of its own.
+    void hideCounter() { m_counter.setVisible(false); }
 
     /// True when the release ends a swipe, whether or not there was a page to turn to.
     bool swipe(const PointerEvent& release);

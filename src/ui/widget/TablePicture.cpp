@@ -3,6 +3,9 @@
 #include "art/Paint.h"
 #include "engine/sim/TableGeometry.h"
 
+#include <QSemaphore>
+#include <QThreadPool>
+
 namespace brix {
 
 TableShape tableShape(SimType type)
@@ -52,7 +55,14 @@ const TableDesign& TablePicture::design() const
 void TablePicture::draw(QPainter& painter)
 {
     painter.scale(tableScale(), tableScale());
-    drawTable(painter, m_shape, design());
+    // Qt shares every small fill out to its thread pool, which costs more than the fill, unless it is
+    // already on one of the pool's threads.
+    QSemaphore drawn;
+    QThreadPool::globalInstance()->start([&] {
+        drawTable(painter, m_shape, design());
+        drawn.release();
+    });
+    drawn.acquire();
 }
 
 } // namespace brix

@@ -1,0 +1,161 @@
+#include "play/table/TableView.h"
+
+#include "driver/Game.h"
+#include "engine/sim/Tables.h"
+#include "profile/Profile.h"
+#include "support/Offscreen.h"
+#include "ui/frame/ViewManager.h"
+
+#include <gmock/gmock.h>
+
+#include <QScreen>
+
+namespace brix::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A pink between the cue ball and the bottom middle pocket, on a table that stands over the whole game.
+struct ShownTable : testing::Test {
+    ShownTable()
+    {
+        view.setPos(game.services().view.centre());
+        view.setScale(0.9);
+        table.run(false);
+        play(1);
+        table.setCrossPos(0, 2000);
+        play(1);
+        played.clear();
+    }
+
+    void play(int frames)
+    {
+        for (int frame = 0; frame < frames; ++frame) {
+            view.step();
+            game.runFrames();
+        }
+    }
+
+    static Game& bare(Game& game)
+    {
+        for (Clip* layer : game.settle().services().stage.root().parts())
+            layer->setVisible(false);
+        return game;
+    }
+
+    SimSnooker table{{}, {.balls = {{BallColor::White, {0, -50}}, {BallColor::Pink, {0, 100}}}}};
+    Game game;
+    TableView& view = bare(game).services().stage.root().add<TableView>("view", table, game.services().sound);
+    QStringList& played = game.platform().speakers().played;
+};
+
+TEST_F(ShownTable, APotIsHeardAndSeenAndTheBallLeaves)
+{
+    table.strike(180, 1500);
+    game.runUntil([&] {
+        view.step();
+        return game.has("view.pocketEffect");
+    });
+    EXPECT_THAT(played, ElementsAre("cueHit", "ballHit", "pocketHit"));
+    EXPECT_FALSE(game.has("view.cue"));
+
+    play(400);
+    table.applyRule();
+    play(1);
+    EXPECT_FALSE(game.has("view.pocketEffect"));
+    EXPECT_FALSE(game.has("view.ball1"));
+    EXPECT_EQ(game.part("view.ball0").pos().y(), table.cueBall().position().y);
+}
+
+TEST_F(ShownTable, ContactsAreSilentWhileSoundIsOff)
+{
+    table.strike(90, 3000);
+    play(30);
+    EXPECT_THAT(played, Contains("cushionHit"));
+
+    Setting& setting = game.services().profile.setting;
+    setting.init("player");
+    setting.set(Setting::Toggle::SoundOn, false);
+    played.clear();
+    play(200);
+    EXPECT_THAT(played, IsEmpty());
+}
+
+TEST_F(ShownTable, AFineAdjustButtonKeepsItsPressAndTurnsTheCue)
+{
+    int pressesPassedOn = 0;
+    QObject::connect(view.parentClip(), &Clip::pressed, &view, [&] { ++pressesPassedOn; });
+    game.press("view.ladjust");
+    play(5);
+    EXPECT_LT(table.cue().rotation(), 180);
+    EXPECT_GT(table.cue().rotation(), 179);
+    EXPECT_EQ(pressesPassedOn, 0);
+
+    game.release().press(view.mapToScene(0, 100));
+    EXPECT_EQ(pressesPassedOn, 1);
+}
+
+TEST_F(ShownTable, TheFirstPressAimsAtThePointerWhateverTheScale)
+{
+    game.moveTo(view.mapToScene(200, 150));
+    table.onMouseDown(false);
+    play(1);
+    EXPECT_NEAR(table.cue().rotation(), 135, 0.5);
+}
+
+TEST_F(ShownTable, AMessageThatFollowsAFadedOneDoesNotCoverTheOneLeft)
+{
+    table.showCueMessage("first");
+    game.runSeconds(3);
+    table.showCueMessage("second");
+    game.runSeconds(2);
+    table.showCueMessage("third");
+    game.runSeconds(1);
+    ASSERT_THAT(view.messages(), ElementsAre("second", "third"));
+    const std::vector<Clip*> toasts = game.part("view.messages").parts();
+    EXPECT_LE(toasts[1]->sceneBoundingRect().bottom(), toasts[0]->sceneBoundingRect().top());
+
+    game.runSeconds(4);
+    EXPECT_THAT(view.messages(), IsEmpty());
+}
+
+TEST_F(ShownTable, AnUnknownThemeShowsTheDefaultCloth)
+{
+    const auto inTheme = [&](int id) {
+        table.setupTable(id);
+        play(1);
+        return game.screenshot();
+    };
+    const QImage standard = inTheme(0);
+    EXPECT_NE(inTheme(12), standard);
+    EXPECT_EQ(inTheme(13), standard);
+    EXPECT_EQ(inTheme(-1), standard);
+}
+
+TEST_F(ShownTable, ASweepingGuideLeavesNoTrail)
+{
+    game.showWindow({1136, 640});
+    table.guider().enableSuperme(true);
+    for (int frame = 0; frame < 24; ++frame) {
+        table.setCrossPos(frame * frame * 3, 2000);
+        play(1);
+        runPendingEvents();
+    }
+    runPendingEvents();
+    const WId window = QApplication::topLevelAt(100, 100)->winId();
+    const QImage patched = QApplication::primaryScreen()->grabWindow(window).toImage();
+    const QImage afresh = game.screenshot();
+    ASSERT_EQ(patched.size(), afresh.size());
+
+    int stalePixels = 0;
+    for (int y = 0; y < afresh.height(); ++y) {
+        for (int x = 0; x < afresh.width(); ++x)
+            stalePixels += std::abs(qRed(patched.pixel(x, y)) - qRed(afresh.pixel(x, y))) > 24;
+    }
+    EXPECT_EQ(stalePixels, 0);
+}
+
+} // namespace
+} // namespace brix::test
