@@ -1,0 +1,166 @@
+#include "driver/Cueist.h"
+#include "play/hud/PoolTrainingHud.h"
+#include "play/training/PoolTraining.h"
+#include "play/training/SnookerTraining.h"
+#include "ui/popup/PopUpIntro.h"
+#include "ui/screen/MainMenu.h"
+#include "ui/screen/SnookerTrainingEnd.h"
+#include "ui/screen/TrainingSelector.h"
+
+#include <gtest/gtest.h>
+
+namespace brix::test {
+namespace {
+
+void startTask(Game& game, int level)
+{
+    game.tap("a1").settle().tap("m1").waitFor<TrainingSelector>();
+    game.settle().tap("lvl" + QString::number(level)).waitFor<SnookerTraining>();
+}
+
+void passTask(Game& game, int level)
+{
+    Cueist cueist(game);
+    const std::vector<Shot> shots = solveTask(level).value();
+    for (const Shot& shot : shots)
+        cueist.play(shot);
+}
+
+void waitForResult(Game& game)
+{
+    game.runUntil([&] { return game.has("continueButton"); }, 90).settle();
+}
+
+TEST(Newcomer, SignsUpLearnsIsPaidAndFindsItAllAgainAfterARestart)
+{
+    const GameSetup setup{.untouchedDisk = true};
+    {
+        Game game(setup);
+        game.type("Robin").key(Qt::Key_Return).settle().tap("skip").waitFor<PopUpIntro>();
+        game.tap("btnNext").runUntil([&] { return game.shows("Aim"); });
+        while (game.has("PopUpIntro"))
+            game.tap("btnNext");
+        const int coinsAtStart = game.record().coin();
+
+        passTask(game, 1);
+        waitForResult(game);
+        EXPECT_EQ(game.text("message1"), "Level Completed!");
+        EXPECT_EQ(game.record().coin(), coinsAtStart + 10);
+
+        game.tap("btnBack").waitFor<TrainingSelector>();
+        EXPECT_FALSE(game.has("lvl2.lock"));
+        EXPECT_TRUE(game.has("lvl3.lock"));
+        game.settle().tap("btnBack").waitFor<MainMenu>();
+        game.settle().tap("btnGift").settle().tap("btnClaim").settle();
+        EXPECT_EQ(game.record().coin(), coinsAtStart + 3010);
+    }
+    Game restarted(setup);
+    EXPECT_EQ(restarted.text("pname"), "Robin");
+    EXPECT_EQ(restarted.record().trainingLevel(), 2);
+    EXPECT_GE(restarted.record().coin(), 3010);
+}
+
+class TaskOfEachKind : public testing::TestWithParam<int> {
+protected:
+    TaskOfEachKind() { startTask(game, GetParam()); }
+
+    Game game{{.record = {{"coin", 0}, {"snooker", {{"tl", GetParam()}}}}}};
+};
+
+TEST_P(TaskOfEachKind, PassedForTheFirstTimePaysAndOpensTheNext)
+{
+    passTask(game, GetParam());
+    waitForResult(game);
+    EXPECT_EQ(game.text("message1"), "Level Completed!");
+    EXPECT_EQ(game.record().coin(), 100 * GetParam());
+    EXPECT_EQ(game.record().trainingLevel(), GetParam() + 1);
+}
+
+TEST_P(TaskOfEachKind, FailedPaysNothingAndCanBeTriedAgain)
+{
+    Cueist cueist(game);
+    game.runUntil([&] { return cueist.isMyTurn(); });
+    ISimulator& table = cueist.session()->getSimulator();
+    // A break is out of reach only when too little is left on the table.
+    while (GetParam() == 7 && table.allBalls().size() > 2)
+        table.removeBall(**std::ranges::find_if_not(table.allBalls(), &BallBase::isCueBall));
+    cueist.choose = missedShot;
+    game.runUntil(
+        [&] {
+            cueist.step();
+            return game.has("SnookerTrainingEnd");
+        },
+        120);
+    waitForResult(game);
+    EXPECT_EQ(game.text("message1"), "Level Failed!");
+    EXPECT_EQ(game.record().coin(), 0);
+    game.tap("continueButton").waitFor<SnookerTraining>();
+    EXPECT_TRUE(game.settle().text("task").startsWith("S" + QString::number(GetParam())));
+}
+
+// Against the clock, without a foul, in one visit, to a score, to a break.
+INSTANTIATE_TEST_SUITE_P(Training, TaskOfEachKind, testing::Values(2, 3, 4, 6, 7));
+
+TEST(Training, ThePausedClockStandsStillAndAPaidGuideCostsOnce)
+{
+    Game game({.record = {{"aim", 2}, {"snooker", {{"tl", 2}}}}});
+    startTask(game, 2);
+    game.settle().tap("btnClose").settle().tap("bAim").settle();
+    EXPECT_EQ(game.record().aim(), 2) << "the ball is still in hand";
+
+    game.tap("btnClose").settle().tap("btnSetting");
+    const int secondsLeft = game.text("timer").toInt();
+    game.runSeconds(90).tap("PopUpIGSetting.btnClose").runSeconds(0.3);
+    EXPECT_NEAR(game.text("timer").toInt(), secondsLeft, 1);
+
+    game.drag({400, 300}, {401, 300}).settle();
+    for (int use = 0; use < 2; ++use)
+        game.tap("btnClose").runSeconds(0.5).tap("bAim").runSeconds(0.5);
+    EXPECT_EQ(game.record().aim(), 1);
+    EXPECT_TRUE(game.has("animation"));
+}
+
+TEST(QuickFire, PotsAddTimeAndRaiseTheMultiplierAndTheCueBallTakesBothAway)
+{
+    Game game;
+    PoolTrainingHud& hud = game.services().open<PoolTrainingHud>();
+    const auto runClock = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame)
+            hud.updateClock();
+    };
+    for (int ball = 1; ball <= 6; ++ball)
+        hud.updatePotted(ball);
+    runClock(180);
+    EXPECT_EQ(game.text("t"), "3:07"); // 120 + 6 x 10 + 10 for the full row - 3.
+    EXPECT_EQ(game.text("sc"), "650");
+    EXPECT_EQ(game.text("PoolTrainingHud.m"), "1.5x");
+
+    hud.updateTurn(false, 3);
+    hud.updatePotted(0);
+    hud.updatePotted(7);
+    runClock(60);
+    EXPECT_EQ(game.text("t"), "2:44"); // - 30 + 8 in the third rack - 1.
+    EXPECT_EQ(game.text("sc"), "750");
+    EXPECT_EQ(hud.getResult().maxcombo, 6);
+}
+
+TEST(QuickFire, ARunEndsWithItsClockAndPaysForTheScore)
+{
+    Game game({.record = {{"coin", 0}}});
+    Cueist cueist(game);
+    game.tap("a3").settle().tap("m1").waitFor<PoolTraining>();
+    game.settle().runUntil(
+        [&] {
+            cueist.step();
+            return game.text("sc").toInt() >= 200;
+        },
+        120);
+    game.runUntil([&] { return game.has("continueButton"); }, 300);
+    EXPECT_GE(game.record().coin(), 2);
+    EXPECT_EQ(game.record().coin(), game.text("score").toInt() / 100);
+    EXPECT_FALSE(game.platform().desktop().keepsAwake);
+    EXPECT_EQ(game.tap("continueButton").waitFor<PoolTraining>().getSimulator().simType(), SimType::Pool9);
+}
+
+} // namespace
+} // namespace brix::test
