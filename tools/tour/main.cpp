@@ -13,10 +13,8 @@ struct Chapter {
 };
 
 constexpr Chapter chapters[] = {
-    {"account", tour::account}, {"frame", tour::frame}, {"gallery", tour::gallery},
-    {"match", tour::match},     {"menu", tour::menu},
-    {"menu", tour::menu},       {"shop", tour::shop},
-    {"table", tour::table},     {"menu", tour::menu},
+    {"account", tour::account}, {"frame", tour::frame}, {"gallery", tour::gallery}, {"match", tour::match},
+    {"menu", tour::menu},       {"shop", tour::shop},   {"table", tour::table},
 };
 
 } // namespace
