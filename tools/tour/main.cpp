@@ -17,6 +17,8 @@ constexpr Chapter chapters[] = {
     {"menu", tour::menu},       {"shop", tour::shop},   {"table", tour::table},
     {"account", tour::account},      {"frame", tour::frame}, {"gallery", tour::gallery}, {"menu", tour::menu},
     {"quick-fire", tour::quickFire}, {"shop", tour::shop},   {"table", tour::table},
+    {"account", tour::account}, {"frame", tour::frame}, {"gallery", tour::gallery}, {"match", tour::match},
+    {"menu", tour::menu},       {"shop", tour::shop},   {"table", tour::table},
 };
 
 } // namespace
