@@ -14,11 +14,8 @@ struct Chapter {
 
 constexpr Chapter chapters[] = {
     {"account", tour::account}, {"frame", tour::frame}, {"gallery", tour::gallery},
-    {"menu", tour::menu},       {"shop", tour::shop},   {"table", tour::table},
-    {"account", tour::account},      {"frame", tour::frame}, {"gallery", tour::gallery}, {"menu", tour::menu},
-    {"quick-fire", tour::quickFire}, {"shop", tour::shop},   {"table", tour::table},
-    {"account", tour::account}, {"frame", tour::frame}, {"gallery", tour::gallery}, {"match", tour::match},
-    {"menu", tour::menu},       {"shop", tour::shop},   {"table", tour::table},
+    {"match", tour::match},     {"menu", tour::menu},   {"quick-fire", tour::quickFire},
+    {"shop", tour::shop},       {"table", tour::table},
 };
 
 } // namespace
