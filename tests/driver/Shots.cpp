@@ -1,11 +1,8 @@
 #include "driver/Shots.h"
 
-#include "catalog/LocalLevelSettings.h"
 #include "engine/physics/Angles.h"
 #include "engine/robot/RobotBase.h"
-#include "engine/sim/Const.h"
 #include "engine/sim/SimSnooker.h"
-#include "play/training/TaskJudge.h"
 
 namespace brix::test {
 namespace {
@@ -31,41 +28,22 @@ double impulseAfter(int frames)
     return cue.impulseAmount();
 }
 
-/// A task's table after some shots. A table cannot be copied, so every try plays them all again.
-struct Attempt {
-    /// What a quick player needs to aim and strike.
-    static constexpr int framesToPrepare = 3 * Const::framesPerSecond;
-
-    Attempt(int level, const std::vector<Shot>& shots)
-        : table({}, LocalLevelSettings::level(level).layout.value())
-        , stats{.level = level}
-    {
-        table.run(LocalLevelSettings::level(level).isAllowPlace);
-        for (const Shot& shot : shots)
-            play(shot);
-    }
-
-    void play(const Shot& shot)
-    {
-        if (table.state().isWaitingPlace())
-            table.placeCueBall(toMetres(shot.place).x, toMetres(shot.place).y);
-        table.setSpin(shot.spin.x, shot.spin.y);
-        table.strike(shot.rotation, shot.impulse);
-        for (frames += framesToPrepare; table.state().isInturn(); ++frames)
-            table.update();
-        verdict = judgeTaskShot(table, stats);
-        fouled = !table.state().isNoFoul();
-        potted = table.state().ballPotted > 0;
-        table.resetTurn();
-    }
-
-    SimSnooker table;
-    SnookerTrainingStats stats;
-    TaskVerdict verdict = TaskVerdict::GoesOn;
-    bool fouled = false;
-    bool potted = false;
-    int frames = 0;
-};
+/// A snooker table like `original` that the shot has been played on. Null after a foul.
+std::unique_ptr<SimSnooker> afterShot(const ISimulator& original, const Shot& shot)
+{
+    SnookerLayout layout;
+    for (const BallBase* ball : original.allBalls())
+        layout.balls.push_back({ball->color(), ball->position()});
+    auto table = std::make_unique<SimSnooker>(TableSetup(), layout);
+    // A layout knows only whole pixels.
+    for (std::size_t ball = 0; ball < layout.balls.size(); ++ball)
+        table->respotBall(*table->allBalls()[ball], toMetres(layout.balls[ball].position));
+    table->run(original.state().isWaitingPlace());
+    table->state() = original.state();
+    playOut(*table, shot);
+    table->applyRule();
+    return table->state().isNoFoul() ? std::move(table) : nullptr;
+}
 
 /// A ball that is on, sent towards a pocket, at a power and with a spin picked by chance.
 Shot tryFor(const ISimulator& table, Random& random)
@@ -76,30 +54,39 @@ Shot tryFor(const ISimulator& table, Random& random)
     const Vec2 place =
         table.state().isWaitingPlace() ? legalPlace(table, random) : table.cueBall().position();
     const Vec2 ball = targets.at(random.below(static_cast<int>(targets.size())))->position();
-    const Vec2 pocket = table.geometry().pockets.at(random.below(6)).centre * 0.975;
+    const Vec2 pocket = table.geometry().pockets.at(random.below(6)).centre * random.between(0.95, 1);
     const Vec2 contact = ball + (ball - pocket) * (2 * table.ballRadius() / distance(ball, pocket));
     return {rotationTowards(place, contact),
-            impulseAfter(10 + random.below(25)),
-            {0, 24.0 * (random.below(3) - 1)},
+            impulseAfter(10 + random.below(43)),
+            {0, 18.0 * (random.below(5) - 2)},
             place};
 }
 
-/// The first shot found that passes or pots; failing that, one that at least keeps the attempt alive.
-std::optional<Shot> nextShot(int level, const std::vector<Shot>& played, Random& random)
+struct Run {
+    Shot first;
+    /// -1: nothing but fouls was found.
+    int pots = -1;
+};
+
+/// Stops at the first run of `wanted` pots, or of fewer that clear the table.
+Run longestRun(const ISimulator& table, int wanted, Random& random)
 {
-    const Attempt before(level, played);
-    std::optional<Shot> safety;
-    for (int tries = 0; tries < 120; ++tries) {
-        const Shot shot = tryFor(before.table, random);
-        Attempt after(level, played);
-        after.play(shot);
-        if (after.verdict == TaskVerdict::Failed || after.fouled)
+    constexpr int triesPerPotWanted = 80;
+    Run best;
+    for (int tries = 0; tries < triesPerPotWanted * wanted && best.pots < wanted; ++tries) {
+        const Shot shot = tryFor(table, random);
+        const auto after = afterShot(table, shot);
+        if (!after)
             continue;
-        if (after.verdict == TaskVerdict::Passed || after.potted)
-            return shot;
-        safety = shot;
+        int pots = after->state().isGameEnd() ? wanted : after->state().ballPotted > 0;
+        if (pots > 0 && pots < wanted) {
+            after->resetTurn();
+            pots += std::max(0, longestRun(*after, wanted - 1, random).pots);
+        }
+        if (pots > best.pots)
+            best = {shot, pots};
     }
-    return safety;
+    return best;
 }
 
 } // namespace
@@ -140,24 +127,22 @@ Shot missedShot(const ISimulator& table)
     return {.rotation = -90, .impulse = 0, .place = legalPlace(table, random)};
 }
 
-std::optional<std::vector<Shot>> solveTask(int level)
+Shot searchedShot(const ISimulator& table, Random& random)
 {
-    constexpr int attempts = 200;
-    constexpr std::size_t mostShots = 30;
-    const TrainingLevel& task = LocalLevelSettings::level(level);
-    Random random(static_cast<std::uint64_t>(level));
-    for (int attempt = 0; attempt < attempts; ++attempt) {
-        std::vector<Shot> shots;
-        while (const auto shot = shots.size() < mostShots ? nextShot(level, shots, random) : std::nullopt) {
-            shots.push_back(*shot);
-            const Attempt result(level, shots);
-            if (task.isTimerOn() && result.frames > task.levelMaxTime * Const::framesPerSecond)
-                break;
-            if (result.verdict == TaskVerdict::Passed)
-                return shots;
-        }
-    }
-    return std::nullopt;
+    const Run run = longestRun(table, 3, random);
+    return run.pots < 0 ? pottingShot(table, random) : run.first;
+}
+
+int playOut(ISimulator& table, const Shot& shot)
+{
+    if (table.state().isWaitingPlace())
+        table.placeCueBall(toMetres(shot.place).x, toMetres(shot.place).y);
+    table.setSpin(shot.spin.x, shot.spin.y);
+    table.strike(shot.rotation, shot.impulse);
+    int frames = 0;
+    for (; table.state().isInturn(); ++frames)
+        table.update();
+    return frames;
 }
 
 } // namespace brix::test

@@ -23,7 +23,11 @@ Shot pottingShot(const ISimulator& table, Random& random);
 /// The softest touch, away from everything: a miss.
 Shot missedShot(const ISimulator& table);
 
-/// Searches for shots that pass a snooker task with the default cue, within its time limit.
-std::optional<std::vector<Shot>> solveTask(int level);
+/// A champion's shot at snooker with the default cue, found by trying many on copies of the table: a pot
+/// that leaves more pots, or else a shot that is no foul.
+Shot searchedShot(const ISimulator& table, Random& random);
+
+/// Plays the shot on a bare table until the balls stop, and gives the frames that took. It is not judged.
+int playOut(ISimulator& table, const Shot& shot);
 
 } // namespace brix::test

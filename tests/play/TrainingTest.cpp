@@ -18,12 +18,17 @@ void startTask(Game& game, int level)
     game.settle().tap("lvl" + QString::number(level)).waitFor<SnookerTraining>();
 }
 
-void passTask(Game& game, int level)
+void passTask(Game& game)
 {
     Cueist cueist(game);
-    const std::vector<Shot> shots = solveTask(level).value();
-    for (const Shot& shot : shots)
-        cueist.play(shot);
+    Random random(1);
+    cueist.choose = [&](const ISimulator& table) { return searchedShot(table, random); };
+    game.runUntil(
+        [&] {
+            cueist.step();
+            return game.has("SnookerTrainingEnd");
+        },
+        600);
 }
 
 void waitForResult(Game& game)
@@ -42,7 +47,7 @@ TEST(Newcomer, SignsUpLearnsIsPaidAndFindsItAllAgainAfterARestart)
             game.tap("btnNext");
         const int coinsAtStart = game.record().coin();
 
-        passTask(game, 1);
+        passTask(game);
         waitForResult(game);
         EXPECT_EQ(game.text("message1"), "Level Completed!");
         EXPECT_EQ(game.record().coin(), coinsAtStart + 10);
@@ -69,7 +74,7 @@ protected:
 
 TEST_P(TaskOfEachKind, PassedForTheFirstTimePaysAndOpensTheNext)
 {
-    passTask(game, GetParam());
+    passTask(game);
     waitForResult(game);
     EXPECT_EQ(game.text("message1"), "Level Completed!");
     EXPECT_EQ(game.record().coin(), 100 * GetParam());

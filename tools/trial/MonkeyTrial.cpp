@@ -1,5 +1,6 @@
 #include "Trials.h"
 #include "driver/Cueist.h"
+#include "play/BaseGame.h"
 #include "support/Offscreen.h"
 #include "ui/frame/IPopup.h"
 #include "ui/screen/MainMenu.h"
