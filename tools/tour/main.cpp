@@ -15,6 +15,9 @@ struct Chapter {
 constexpr Chapter chapters[] = {
     {"account", tour::account}, {"frame", tour::frame}, {"gallery", tour::gallery},
     {"menu", tour::menu},       {"shop", tour::shop},   {"table", tour::table},
+    {"match", tour::match},     {"menu", tour::menu},
+    {"menu", tour::menu},       {"shop", tour::shop},
+    {"table", tour::table},     {"menu", tour::menu},
 };
 
 } // namespace

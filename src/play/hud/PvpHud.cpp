@@ -101,6 +101,7 @@ PvpHud::PvpHud(Services& services, const PvpStats& stats, const ISimulator& tabl
         addPool8Figures(static_cast<const PoolStats&>(stats));
     else
         addPool9Figures();
+    showSeconds();
     updateOnTurn();
 }
 
@@ -111,11 +112,13 @@ void PvpHud::addPlayer(Side& side)
     add<Avatar>("avatar" + side.letter, services(), player, 60).at(x, middle);
     side.ring = &add<frameprogress>("ring" + side.letter).at(x, middle);
     addVipMark(*this, player.isVip(), {x - 25, middle - 24}, 26);
+    // 9-ball has nothing to show beneath the names.
+    const double nameY = m_table.simType() == SimType::Pool9 ? middle : 26;
     const Label& name =
-        addLine("user" + side.letter, player.name(), {side.direction * textX, 26},
+        addLine("user" + side.letter, player.name(), {side.direction * textX, nameY},
                 {.size = 20, .bold = true, .align = side.mine ? Align::Left : Align::Right, .width = 156});
     side.turnIcon = &add<Picture>("turnIcon" + side.letter, centredBox(14, 16), drawTurnArrow)
-                         .at(side.direction * (textX - name.textWidth() - 13), 26);
+                         .at(side.direction * (textX - name.textWidth() - 13), nameY);
     side.turnIcon->setRotation(side.mine ? 180 : 0);
 }
 
@@ -125,13 +128,15 @@ void PvpHud::addSnookerFigures(const SnookerPvpStats& stats)
         Label& score = addDial("score" + side.letter, {}, side.direction * 104, 84);
         const TextStyle quiet{
             .size = 15, .color = palette::quiet, .align = side.mine ? Align::Left : Align::Right};
-        Label& caption = addLine({}, {"Break", "单杆"}, {side.direction * textX, 56}, quiet);
+        Label& caption = addLine({}, {}, {side.direction * textX, 56}, quiet);
         Label& breaks = addLine("bestBreak" + side.letter, {}, {}, quiet);
         m_refreshers.emplace_back([&, mine = side.mine] {
             const bool inTurn = stats.myTurn() == mine;
             const Text best = Text::number(stats.side(mine).bestBreak);
             score.setNumber(stats.side(mine).score);
             score.setColor(inTurn ? palette::brass : palette::text);
+            caption.setText(inTurn ? Text{"Break", "单杆"} : Text{"Best", "最高"});
+            caption.setColor(inTurn ? palette::brass : palette::quiet);
             breaks.setText(inTurn ? Text::number(stats.cbb()) + "/" + best : best);
             breaks.setColor(inTurn ? palette::brass : palette::quiet);
             breaks.setPos(mine ? -textX + caption.textWidth() + 6 : textX, 56);
@@ -164,20 +169,17 @@ void PvpHud::addPool8Figures(const PoolStats& stats)
 
 void PvpHud::addPool9Figures()
 {
-    addTimer(-98);
-    BallOnPicture& ballOn = add<BallOnPicture>("cueGuide", 16).at(44, 25);
-    addLine({}, {"Ball on", "目标球"}, {16, 25},
-            {.size = 14, .color = palette::quiet, .align = Align::Right});
-    BallRack& rack = add<BallRack>("inballs", 8, 10.5).at(46, 62);
+    addTimer(-120);
+    BallRack& rack = add<BallRack>("inballs", 8, 13).at(43, middle);
     m_refreshers.emplace_back([&, this] {
-        ballOn.setBallOn(m_table.state().colorRequired);
-        rack.setBalls(static_cast<const SimPool&>(m_table).pocketedBalls());
+        rack.setBalls(static_cast<const SimPool&>(m_table).pocketedBalls(),
+                      ballNumber(m_table.state().colorRequired));
     });
 }
 
 void PvpHud::addTimer(double x)
 {
-    m_timer = &addDial("timer", {}, x, 80);
+    m_timer = &addDial("timer", {}, x, 76);
 }
 
 void PvpHud::showSeconds()
@@ -212,7 +214,6 @@ void PvpHud::updateOnTurn()
         side.turnIcon->setVisible(inTurn);
         side.ring->show(inTurn ? m_secondsLeft * Clock::frameRate : 0);
     }
-    showSeconds();
     for (const Callback& refresh : m_refreshers)
         refresh();
 }

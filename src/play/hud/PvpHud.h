@@ -36,7 +36,7 @@ public:
     /// The clock of this shot has run out.
     bool timeUp() const { return m_secondsLeft == 0; }
     void updateOnFrame();
-    /// Shows everything anew, with a full clock for the side in turn.
+    /// Shows everything anew, with a full clock for the side in turn. Its digits follow at the next second.
     void updateOnTurn();
     void showOpponentSpeaking(bool speaking) { m_chating->setVisible(speaking); }
 

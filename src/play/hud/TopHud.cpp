@@ -80,10 +80,13 @@ BallRack::BallRack(Clip& parent, int places, double radius)
     , m_radius(radius)
 {}
 
-void BallRack::setBalls(std::vector<int> balls)
+void BallRack::setBalls(std::vector<int> balls, int ballOn)
 {
-    if (std::exchange(m_balls, balls) != balls)
-        redraw();
+    if (balls == m_balls && ballOn == m_ballOn)
+        return;
+    m_balls = std::move(balls);
+    m_ballOn = ballOn;
+    redraw();
 }
 
 void BallRack::draw(QPainter& painter)
@@ -93,8 +96,14 @@ void BallRack::draw(QPainter& painter)
         const QPointF centre((place - (m_places - 1) / 2.0) * rackPitch * m_radius, 0);
         const bool filled = place < std::ssize(m_balls);
         fillCircle(painter, centre, m_radius * (filled ? 1.06 : 0.85), rgb(0xffffff, filled ? 0.2 : 0.06));
-        if (filled)
+        if (filled) {
             drawBall(painter, poolBall(m_balls[place]), centre, m_radius);
+            if (m_ballOn != 0)
+                fillCircle(painter, centre, m_radius, rgb(0x000000, 0.3));
+        } else if (m_ballOn != 0 && place == std::ssize(m_balls)) {
+            fillCircle(painter, centre, m_radius * 1.16, palette::brass);
+            drawBall(painter, poolBall(m_ballOn), centre, m_radius);
+        }
     }
 }
 

@@ -48,8 +48,10 @@ public:
     BallRack(Clip& parent, int places, double radius);
 
     const std::vector<int>& balls() const { return m_balls; }
-    /// Their numbers, from the left.
-    void setBalls(std::vector<int> balls);
+    int ballOn() const { return m_ballOn; }
+    /// Their numbers, from the left. With a `ballOn` they are dimmed, and it takes the next place if any is
+    /// left.
+    void setBalls(std::vector<int> balls, int ballOn = 0);
 
 private:
     void draw(QPainter& painter) override;
@@ -57,6 +59,7 @@ private:
     int m_places;
     double m_radius;
     std::vector<int> m_balls;
+    int m_ballOn = 0;
 };
 
 } // namespace brix

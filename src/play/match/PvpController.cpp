@@ -7,6 +7,8 @@
 #include "sdk/Moth.h"
 #include "sound/SoundManager.h"
 
+#include <QMetaMethod>
+
 namespace brix {
 namespace {
 
@@ -106,6 +108,8 @@ void PvpController::onMessage(const ObjectMessage& message)
         if (m_queue.size() > longestQueue)
             distrustOpponent();
     } else if (listens && message.action.startsWith("VCHAT;")) {
+        if (!isSignalConnected(QMetaMethod::fromSignal(&PvpController::opponentSpeaks)))
+            return; // There is no HUD yet to show whose sound it is.
         emit opponentSpeaks(true);
         m_services.sound.playVChat(message.action.section(';', 1, 1), this, fallSilent);
     } else if (listens && message.action.isEmpty() && !message.voice.isEmpty()) {

@@ -35,15 +35,19 @@ public:
     }
 };
 
+void refuseRecord(Services& services)
+{
+    services.notify.show({"Replay", "回放"}, {"This record cannot be played.", "无法播放这个回放。"});
+    services.navigator.showMainMenu();
+}
+
 } // namespace
 
 void Player::start(Services& services, const QString& recordFile)
 {
     auto record = MatchRecord::fromJson(parseCbor(services.platform.documents.read(recordFile).value_or("")));
-    if (!record) {
-        services.notify.show({"Replay", "回放"}, {"This record cannot be played.", "无法播放这个回放。"});
-        return services.navigator.showMainMenu();
-    }
+    if (!record)
+        return refuseRecord(services);
     const IMatchResult players{.gameType = record->type,
                                .me = PlayerData::fromObject(record->pa, services.moth),
                                .op = PlayerData::fromObject(record->pb, services.moth),
@@ -96,9 +100,9 @@ void Player::gameLoop()
 void Player::play(const SimAction& action)
 {
     ISimulator& table = getSimulator();
-    if (!isPlayable(action, table))
-        return;
-    table.perform(action);
+    // Playing on without it would show a match that never took place.
+    if (!isPlayable(action, table) || !table.perform(action))
+        return deleteMe([&all = services()] { refuseRecord(all); });
     if (action.t == SimAction::Code::Turning) {
         services().sound.playTurnRing();
         table.onMouseUp(false);
