@@ -13,11 +13,10 @@ struct Chapter {
 };
 
 constexpr Chapter chapters[] = {
-    {"account", tour::account}, {"frame", tour::frame}, {"gallery", tour::gallery},
-    {"menu", tour::menu},       {"shop", tour::shop},   {"table", tour::table},
-    {"match", tour::match},     {"menu", tour::menu},
-    {"menu", tour::menu},       {"shop", tour::shop},
-    {"table", tour::table},     {"menu", tour::menu},
+    {"account", tour::account}, {"frame", tour::frame}, {"gallery", tour::gallery}, {"menu", tour::menu},
+    {"shop", tour::shop},       {"table", tour::table}, {"lobby", tour::lobby},     {"match", tour::match},
+    {"menu", tour::menu},       {"menu", tour::menu},   {"shop", tour::shop},       {"table", tour::table},
+    {"menu", tour::menu},
 };
 
 } // namespace

@@ -18,11 +18,12 @@ namespace brix {
 namespace {
 
 constexpr std::size_t longestList = 40;
+constexpr int rowsPerColumn = 4;
 
 } // namespace
 
 FriendsView::FriendsView(Services& services, SimType game)
-    : PagedScreen(services, Text{"Friends", "好友"} + " · " + nameOf(game), 2, 4, {516, 130})
+    : PagedScreen(services, Text{"Friends", "好友"} + " · " + nameOf(game), 2, rowsPerColumn, {516, 130})
     , m_game(game)
 {
     SFSController& multiplayer = services.online.multiplayer;
@@ -32,6 +33,7 @@ FriendsView::FriendsView(Services& services, SimType game)
     connect(&multiplayer, &SFSController::roomJoin, this, &FriendsView::onRoomJoined);
     connect(&multiplayer, &SFSController::roomJoinError, this, &FriendsView::onRoomRefused);
     connect(&multiplayer, &SFSController::roomCreationError, this, &FriendsView::onRoomRefused);
+    addPageDots();
     showBuddies();
     multiplayer.setMeBusy(false);
     multiplayer.activeTimer().start();
@@ -60,6 +62,11 @@ void FriendsView::close()
 {
     PagedScreen::close();
     services().online.multiplayer.logOut();
+}
+
+QPoint FriendsView::cellOf(int place) const
+{
+    return {place / rowsPerColumn, place % rowsPerColumn};
 }
 
 void FriendsView::showBuddies()
@@ -107,7 +114,7 @@ Clip& FriendsView::addCard(Clip& page, int index)
 
 void FriendsView::invite(const QString& playerId)
 {
-    if (m_errand != Errand::None || services().profile.datas.coin() < matchCost(PvpMode::Friend))
+    if (isEngaged() || services().profile.datas.coin() < matchCost(PvpMode::Friend))
         return;
     m_invitee = playerId;
     m_errand = Errand::Inviting;
@@ -122,12 +129,20 @@ void FriendsView::backToLobby()
     services().online.multiplayer.setMeBusy(false);
 }
 
+bool FriendsView::isEngaged() const
+{
+    return m_invitee || m_errand != Errand::None || (m_dialog && !m_dialog->isRemoved());
+}
+
 void FriendsView::onInvitation(const GameInvitation& invitation)
 {
     SFSController& multiplayer = services().online.multiplayer;
     const auto game = simTypeFromWord(invitation.gameType.toStdString());
-    if (!game)
-        return multiplayer.acceptInvite(invitation, false);
+    // Every refusal clears the busy mark, so the mark alone does not keep a second dialog away.
+    if (!game || isEngaged()) {
+        multiplayer.acceptInvite(invitation, false);
+        return multiplayer.setMeBusy(isEngaged());
+    }
     m_dialog = &services().open<PopUpInvitaion>(invitation, *game,
                                                 [this, &multiplayer, game, room = invitation.roomName] {
                                                     m_game = *game;

@@ -18,11 +18,14 @@ public:
 private:
     void onMouseDown(const PointerEvent&) override;
     void close() override;
+    QPoint cellOf(int place) const override;
+    void playPageSound() override {}
     void showBuddies();
     Clip& addCard(Clip& page, int index) override;
 
     void invite(const QString& playerId);
     void backToLobby();
+    bool isEngaged() const;
     void onInvitation(const GameInvitation& invitation);
     void onRoomJoined(const OnlineRoom& room);
     void onRoomRefused(const QString& reason);
