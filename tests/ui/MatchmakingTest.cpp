@@ -63,6 +63,15 @@ TEST_F(QuickMatch, ARobotThatComesAfterTheExitWasTappedStartsNothing)
     EXPECT_EQ(ann.record().coin(), Club::startingCoins);
 }
 
+TEST_F(QuickMatch, TheOpponentsCardAddsAFriendAndClosesForTheMatch)
+{
+    club.bob.enter(SimType::Pool8, PvpMode::Regular);
+    ann.runUntil([&] { return ann.has("op.avatar"); }).tap("op.avatar").runSeconds(1);
+    ann.tap("addFriend").waitFor<BasePvpGame>();
+    EXPECT_TRUE(ann.services().online.buddies.isMyFriend(club.bob.game.record().playerID()));
+    EXPECT_FALSE(ann.has("PopUpPlayerDetail"));
+}
+
 TEST_F(QuickMatch, NobodyTakesThePlaceOfAnOpponentWhoGoesDuringTheStart)
 {
     Member cyd(memberSetup("Cyd", PvpMode::Regular, club.server));

@@ -1,6 +1,7 @@
 #include "ui/screen/FriendsView.h"
 
 #include "art/Button.h"
+#include "art/Emblems.h"
 #include "art/Gauges.h"
 #include "art/Panel.h"
 #include "online/Online.h"
@@ -25,6 +26,7 @@ constexpr int rowsPerColumn = 4;
 FriendsView::FriendsView(Services& services, SimType game)
     : PagedScreen(services, Text{"Friends", "好友"} + " · " + nameOf(game), 2, rowsPerColumn, {516, 130})
     , m_game(game)
+    , m_infoNofriend(add<Emblem>("infoNofriend", EmblemKind::Friends, 150).at(568, 225))
 {
     SFSController& multiplayer = services.online.multiplayer;
     connect(&services.online.buddies, &BuddyManager::E_BUDDY_UPDATED, this, &FriendsView::showBuddies);
@@ -79,6 +81,7 @@ void FriendsView::showBuddies()
 
     const Text note{"No friends yet. Tap a player's picture during a match to add them.",
                     "还没有好友。在比赛中点击对手的头像即可添加。"};
+    m_infoNofriend.setVisible(buddies && m_listed.empty());
     showList(static_cast<int>(m_listed.size()), buddies ? note : Text(), page());
 }
 

@@ -33,6 +33,7 @@ private:
     void startMatch(bool meFirst);
 
     SimType m_game;
+    Clip& m_infoNofriend;
     std::vector<OnlineBuddy> m_listed;
     /// Why a room has been asked for.
     enum class Errand { None, Inviting, Joining } m_errand = Errand::None;
