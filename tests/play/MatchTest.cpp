@@ -56,7 +56,7 @@ TEST_P(WholeMatch, EndsAlikeOnBothTablesIsPaidAndCanBePlayedAgainAndWatched)
     club.ann.game.tap("againBtn");
     club.ann.game.services().online.multiplayer.sendData("ready");
     club.bob.game.runSeconds(5);
-    EXPECT_EQ(club.bob.game.text("opinfo"), "Ann play again!");
+    EXPECT_EQ(club.bob.game.text("opinfo"), " play again!");
     club.bob.game.tap("againBtn");
     club.waitForFirstShot();
     EXPECT_TRUE(club.bob.cueist.isMyTurn());

@@ -9,6 +9,7 @@ namespace brix::tour {
 void account(const Tour& tour);
 void frame(const Tour& tour);
 void gallery(const Tour& tour);
+void lobby(const Tour& tour);
 void match(const Tour& tour);
 void table(const Tour& tour);
 void menu(const Tour& tour);

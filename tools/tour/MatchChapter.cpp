@@ -44,7 +44,7 @@ void snooker(const Tour& tour)
     playDownTo(player, SimType::Snooker, 20);
     tour.save(game.runSeconds(8), "BasePvpGame-snooker");
     game.runUntil([&] { return !player.cueist.isMyTurn(); });
-    game.find<PvpHud>()->showOpponentSpeaking(true);
+    game.find<PvpHud>()->onOpSpeaking();
     tour.save(game.runSeconds(1), "BasePvpGame-time-up");
     tour.save(game.tap("btnQuit").settle(), "BasePvpGame-quit");
 }

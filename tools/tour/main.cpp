@@ -16,6 +16,10 @@ constexpr Chapter chapters[] = {
     {"account", tour::account}, {"frame", tour::frame}, {"gallery", tour::gallery},
     {"match", tour::match},     {"menu", tour::menu},   {"quick-fire", tour::quickFire},
     {"shop", tour::shop},       {"table", tour::table},
+    {"account", tour::account}, {"frame", tour::frame}, {"gallery", tour::gallery}, {"menu", tour::menu},
+    {"shop", tour::shop},       {"table", tour::table}, {"lobby", tour::lobby},     {"match", tour::match},
+    {"menu", tour::menu},       {"menu", tour::menu},   {"shop", tour::shop},       {"table", tour::table},
+    {"menu", tour::menu},
 };
 
 } // namespace

@@ -93,7 +93,7 @@ PvpHud::PvpHud(Services& services, const PvpStats& stats, const ISimulator& tabl
         addPlayer(side);
     m_chating = &add<RoundButton>("chating", glyph::chat, 40, Tone::Brass).at(hudWidth / 2 + 28, middle);
     m_chating->setDeaf();
-    showOpponentSpeaking(false);
+    onOpSilent();
 
     if (table.simType() == SimType::Snooker)
         addSnookerFigures(static_cast<const SnookerPvpStats&>(stats));

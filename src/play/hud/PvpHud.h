@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/sim/BaseSimulator.h"
+#include "play/hud/IChatHandler.h"
 #include "play/hud/TopHud.h"
 
 #include <array>
@@ -29,7 +30,7 @@ private:
 
 /// The panel of an online match or a replay: both players, the shot clock and the game's own figures.
 /// It decides nothing. The statistics and the table must outlive its last update.
-class PvpHud final : public TopHud {
+class PvpHud final : public TopHud, public IChatHandler {
 public:
     PvpHud(Services& services, const PvpStats& stats, const ISimulator& table);
 
@@ -38,7 +39,8 @@ public:
     void updateOnFrame();
     /// Shows everything anew, with a full clock for the side in turn. Its digits follow at the next second.
     void updateOnTurn();
-    void showOpponentSpeaking(bool speaking) { m_chating->setVisible(speaking); }
+    void onOpSpeaking() override { m_chating->setVisible(true); }
+    void onOpSilent() override { m_chating->setVisible(false); }
 
 private:
     struct Side {

@@ -67,7 +67,7 @@ void BasePvpGame::setCueTheme(CueDef cue)
 void BasePvpGame::onZoomed()
 {
     m_hud = &openHud<PvpHud>(*m_stats, getSimulator());
-    connect(&m_controller, &PvpController::opponentSpeaks, m_hud, &PvpHud::showOpponentSpeaking);
+    m_controller.setChatHandler(m_hud);
     connect(m_hud, &SlidingPanel::complete, this, &BasePvpGame::start);
 }
 
@@ -269,6 +269,7 @@ void BasePvpGame::onLeaving()
     if (m_mic)
         m_mic->deleteMe();
     m_panelTalk->deleteMe();
+    m_controller.setChatHandler(nullptr);
     m_controller.recorder().close(m_stats->result());
 }
 

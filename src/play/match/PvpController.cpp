@@ -1,13 +1,12 @@
 #include "play/match/PvpController.h"
 
 #include "online/Online.h"
+#include "play/hud/IChatHandler.h"
 #include "play/match/PeerActions.h"
 #include "play/match/PvpStats.h"
 #include "profile/Profile.h"
 #include "sdk/Moth.h"
 #include "sound/SoundManager.h"
-
-#include <QMetaMethod>
 
 namespace brix {
 namespace {
@@ -101,19 +100,21 @@ void PvpController::input(const SimAction& action)
 void PvpController::onMessage(const ObjectMessage& message)
 {
     const bool listens = m_services.profile.setting.vchat();
-    const auto fallSilent = [this] { emit opponentSpeaks(false); };
+    const auto fallSilent = [this] {
+        if (m_chatHandler)
+            m_chatHandler->onOpSilent();
+    };
     if (const auto action = parseActionText(message.action)) {
         m_opponentActiveAt = now();
         m_queue.push_back({*action, true});
         if (m_queue.size() > longestQueue)
             distrustOpponent();
-    } else if (listens && message.action.startsWith("VCHAT;")) {
-        if (!isSignalConnected(QMetaMethod::fromSignal(&PvpController::opponentSpeaks)))
-            return; // There is no HUD yet to show whose sound it is.
-        emit opponentSpeaks(true);
+    } else if (listens && m_chatHandler && message.action.startsWith("VCHAT;")) {
+        m_chatHandler->onOpSpeaking();
         m_services.sound.playVChat(message.action.section(';', 1, 1), this, fallSilent);
     } else if (listens && message.action.isEmpty() && !message.voice.isEmpty()) {
-        emit opponentSpeaks(true);
+        if (m_chatHandler)
+            m_chatHandler->onOpSpeaking();
         m_services.sound.playVoice(message.voice, this, fallSilent);
     }
 }

@@ -7,6 +7,7 @@
 
 namespace brix {
 
+class IChatHandler;
 class PvpStats;
 struct ObjectMessage;
 
@@ -23,6 +24,8 @@ public:
 
     bool withRobot() const { return m_robot != nullptr; }
     Recorder& recorder() { return m_recorder; }
+    /// While there is none to show whose sound it is, the opponent's chat clips are ignored.
+    void setChatHandler(IChatHandler* handler) { m_chatHandler = handler; }
 
     /// Each of these does nothing on the opponent's turn, when the table only echoes their actions.
     void send(const SimAction& action);
@@ -40,7 +43,6 @@ public:
     void meQuit();
 
 signals:
-    void opponentSpeaks(bool speaking);
     /// iOS alone: the application has gone to the background, or come back.
     void suspended(bool suspended);
 
@@ -57,6 +59,7 @@ private:
     const PvpStats& m_stats;
     Recorder m_recorder;
     std::unique_ptr<RobotBase> m_robot;
+    IChatHandler* m_chatHandler = nullptr;
 
     struct Queued {
         SimAction action;

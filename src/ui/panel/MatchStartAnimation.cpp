@@ -15,12 +15,12 @@ constexpr double potShownMs = 1500;
 
 } // namespace
 
-Clip& addCoinPile(Clip& parent, const QString& name, int amount, double size)
+Clip& addCoinPile(Clip& parent, const QString& name, const QString& amountName, int amount, double size)
 {
     Clip& pile = parent.add<Clip>(name);
     pile.add<Emblem>({}, EmblemKind::Coins, size).at(0, -14);
     pile.add<Panel>({}, centredBox(140, 38).translated(0, size / 2), PanelLook::Well, 19);
-    pile.add<Label>("amount", Text::number(amount),
+    pile.add<Label>(amountName, Text::number(amount),
                     TextStyle{.size = 24, .bold = true, .color = palette::brass, .width = 120})
         .at(0, size / 2);
     return pile;
@@ -29,11 +29,11 @@ Clip& addCoinPile(Clip& parent, const QString& name, int amount, double size)
 MatchStartAnimation::MatchStartAnimation(Clip& screen, Services& services, int cost, Callback complete)
     : Clip(screen)
 {
-    Clip& pot = addCoinPile(*this, "cointotal", 2 * cost, 130);
+    Clip& pot = addCoinPile(*this, "cointotal", "rewards", 2 * cost, 130);
     pot.setVisible(false);
     Clip& stakes = add<Clip>({});
-    Clip& mine = addCoinPile(stakes, "coin1", cost, 90);
-    Clip& theirs = addCoinPile(stakes, "coin2", cost, 90);
+    Clip& mine = addCoinPile(stakes, "coin1", "cost", cost, 90);
+    Clip& theirs = addCoinPile(stakes, "coin2", "cost", cost, 90);
     mine.setX(-stakeDistance);
     theirs.setX(stakeDistance);
 
@@ -47,7 +47,7 @@ MatchStartAnimation::MatchStartAnimation(Clip& screen, Services& services, int c
         theirs.tween(0.3).delay(0.3).x(0).then(
             [&stakes, showPot] { stakes.tween(0.3).delay(0.3).scale(0.1).then(showPot); });
     };
-    setPos(Stage::designSize.width() / 2, Stage::designSize.height() + 80);
+    setPos(Stage::designSize.width() / 2, screen.mapFromScene(0, stage().size().height()).y() + 80);
     tween(0.3).delay(0.01).y(restY).then(fly);
 }
 

@@ -6,7 +6,7 @@
 namespace brix {
 
 /// A pile of coins over its amount, about its origin.
-Clip& addCoinPile(Clip& parent, const QString& name, int amount, double size);
+Clip& addCoinPile(Clip& parent, const QString& name, const QString& amountName, int amount, double size);
 
 /// Both stakes fly into the pot, in the lower part of a screen. This is where the player's stake is taken.
 class MatchStartAnimation final : public Clip {

@@ -3,6 +3,7 @@
 #include "art/Button.h"
 #include "art/Emblems.h"
 #include "art/Gauges.h"
+#include "art/Paint.h"
 #include "art/Panel.h"
 #include "catalog/Progression.h"
 #include "ui/widget/Avatar.h"
@@ -13,6 +14,23 @@ namespace {
 
 const QRectF cardBox = centredBox(240, 250);
 constexpr double pictureY = -36;
+constexpr double shineRadius = 225;
+constexpr double shineDegreesPerFrame = 10;
+
+/// Two broad, soft beams: narrow rays would flicker at the speed at which it turns.
+void drawShine(QPainter& painter)
+{
+    const QColor light = rgb(0xffdf8a);
+    const QBrush fading = radialGradient({}, shineRadius, {{0, faded(light, 0.05)}, {1, faded(light, 0)}});
+    for (int degrees = 10; degrees <= 120; degrees += 10) {
+        QPainterPath beams;
+        for (const int heading : {0, 180}) {
+            beams.moveTo(0, 0);
+            beams.arcTo(centredBox(2 * shineRadius, 2 * shineRadius), heading - degrees / 2.0, degrees);
+        }
+        painter.fillPath(beams, fading);
+    }
+}
 
 } // namespace
 
@@ -51,9 +69,10 @@ void PlayerCard::fill(const Text& name, const Text& level)
 
 Tween& PlayerCard::crown()
 {
-    Emblem& shine = m_behind.add<Emblem>("shine", EmblemKind::Rays, 390);
-    shine.setDeaf();
-    shine.onFrame([&shine] { shine.setRotation(std::fmod(shine.rotation() + 1, 360)); });
+    m_behind.setDeaf();
+    m_behind.add<Emblem>({}, EmblemKind::Rays, 2 * shineRadius);
+    Picture& shine = m_behind.add<Picture>("shine", centredBox(2 * shineRadius, 2 * shineRadius), drawShine);
+    shine.onFrame([&shine] { shine.setRotation(std::fmod(shine.rotation() + shineDegreesPerFrame, 360)); });
 
     Button& banner = add<Button>("winner", Text{"Winner", "获胜"}, ButtonStyle{Tone::Brass, 170, 40});
     banner.setGlyph(glyph::crown);

@@ -15,7 +15,7 @@ public:
     PlayerCard(Clip& parent, Services& services, const PlayerData& player);
 
     void setPlayer(const PlayerData& player);
-    /// Marks the winner: turning rays behind the card, and a banner that drops onto it.
+    /// Marks the winner: a turning light behind the card, and a banner that drops onto it.
     Tween& crown();
 
 private:

@@ -1,6 +1,7 @@
 #include "ui/screen/FriendsView.h"
 
 #include "art/Button.h"
+#include "art/Emblems.h"
 #include "art/Gauges.h"
 #include "art/Panel.h"
 #include "online/Online.h"
@@ -18,12 +19,14 @@ namespace brix {
 namespace {
 
 constexpr std::size_t longestList = 40;
+constexpr int rowsPerColumn = 4;
 
 } // namespace
 
 FriendsView::FriendsView(Services& services, SimType game)
-    : PagedScreen(services, Text{"Friends", "好友"} + " · " + nameOf(game), 2, 4, {516, 130})
+    : PagedScreen(services, Text{"Friends", "好友"} + " · " + nameOf(game), 2, rowsPerColumn, {516, 130})
     , m_game(game)
+    , m_infoNofriend(add<Emblem>("infoNofriend", EmblemKind::Friends, 150).at(568, 225))
 {
     SFSController& multiplayer = services.online.multiplayer;
     connect(&services.online.buddies, &BuddyManager::E_BUDDY_UPDATED, this, &FriendsView::showBuddies);
@@ -32,6 +35,7 @@ FriendsView::FriendsView(Services& services, SimType game)
     connect(&multiplayer, &SFSController::roomJoin, this, &FriendsView::onRoomJoined);
     connect(&multiplayer, &SFSController::roomJoinError, this, &FriendsView::onRoomRefused);
     connect(&multiplayer, &SFSController::roomCreationError, this, &FriendsView::onRoomRefused);
+    addPageDots();
     showBuddies();
     multiplayer.setMeBusy(false);
     multiplayer.activeTimer().start();
@@ -62,6 +66,11 @@ void FriendsView::close()
     services().online.multiplayer.logOut();
 }
 
+QPoint FriendsView::cellOf(int place) const
+{
+    return {place / rowsPerColumn, place % rowsPerColumn};
+}
+
 void FriendsView::showBuddies()
 {
     const auto& buddies = services().online.buddies.buddies();
@@ -72,6 +81,7 @@ void FriendsView::showBuddies()
 
     const Text note{"No friends yet. Tap a player's picture during a match to add them.",
                     "还没有好友。在比赛中点击对手的头像即可添加。"};
+    m_infoNofriend.setVisible(buddies && m_listed.empty());
     showList(static_cast<int>(m_listed.size()), buddies ? note : Text(), page());
 }
 
@@ -107,7 +117,7 @@ Clip& FriendsView::addCard(Clip& page, int index)
 
 void FriendsView::invite(const QString& playerId)
 {
-    if (m_errand != Errand::None || services().profile.datas.coin() < matchCost(PvpMode::Friend))
+    if (isEngaged() || services().profile.datas.coin() < matchCost(PvpMode::Friend))
         return;
     m_invitee = playerId;
     m_errand = Errand::Inviting;
@@ -122,12 +132,20 @@ void FriendsView::backToLobby()
     services().online.multiplayer.setMeBusy(false);
 }
 
+bool FriendsView::isEngaged() const
+{
+    return m_invitee || m_errand != Errand::None || (m_dialog && !m_dialog->isRemoved());
+}
+
 void FriendsView::onInvitation(const GameInvitation& invitation)
 {
     SFSController& multiplayer = services().online.multiplayer;
     const auto game = simTypeFromWord(invitation.gameType.toStdString());
-    if (!game)
-        return multiplayer.acceptInvite(invitation, false);
+    // Every refusal clears the busy mark, so the mark alone does not keep a second dialog away.
+    if (!game || isEngaged()) {
+        multiplayer.acceptInvite(invitation, false);
+        return multiplayer.setMeBusy(isEngaged());
+    }
     m_dialog = &services().open<PopUpInvitaion>(invitation, *game,
                                                 [this, &multiplayer, game, room = invitation.roomName] {
                                                     m_game = *game;

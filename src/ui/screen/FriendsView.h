@@ -18,11 +18,14 @@ public:
 private:
     void onMouseDown(const PointerEvent&) override;
     void close() override;
+    QPoint cellOf(int place) const override;
+    void playPageSound() override {}
     void showBuddies();
     Clip& addCard(Clip& page, int index) override;
 
     void invite(const QString& playerId);
     void backToLobby();
+    bool isEngaged() const;
     void onInvitation(const GameInvitation& invitation);
     void onRoomJoined(const OnlineRoom& room);
     void onRoomRefused(const QString& reason);
@@ -30,6 +33,7 @@ private:
     void startMatch(bool meFirst);
 
     SimType m_game;
+    Clip& m_infoNofriend;
     std::vector<OnlineBuddy> m_listed;
     /// Why a room has been asked for.
     enum class Errand { None, Inviting, Joining } m_errand = Errand::None;

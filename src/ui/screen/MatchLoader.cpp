@@ -133,11 +133,10 @@ void MatchLoader::startIfAgreed()
 void MatchLoader::start(bool meBreak)
 {
     m_step = Step::Starting;
+    // Should the opponent go now, no stranger may take their place: nobody would greet them.
+    services().online.multiplayer.unSubscribeAll();
     const auto play = [this, meBreak] {
-        leave([this, meBreak] {
-            services().online.multiplayer.unSubscribeAll();
-            services().navigator.startMatch(m_game, m_mode, *m_opponent, meBreak);
-        });
+        leave([this, meBreak] { services().navigator.startMatch(m_game, m_mode, *m_opponent, meBreak); });
     };
     m_me.tween(0.5).delay(2.5).x(middle - cardDistance);
     m_op.tween(0.5).delay(2.5).x(middle + cardDistance);

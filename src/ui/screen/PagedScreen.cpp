@@ -48,7 +48,7 @@ PagedScreen::PagedScreen(Services& services, const Text& title, int columns, int
     m_pager.setVisible(false);
     connect(&m_pager, &Pager::turned, this, [this](int page, int step) {
         m_pager.setVisible(false);
-        this->services().sound.playPhewSound();
+        playPageSound();
         m_pages.slideTo(page, step);
     });
     connect(&m_pages, &PageView::slid, this, &PagedScreen::showPlace);
@@ -77,6 +77,11 @@ void PagedScreen::close()
 {
     deleteMe();
     services().navigator.showMainMenu();
+}
+
+void PagedScreen::playPageSound()
+{
+    services().sound.playPhewSound();
 }
 
 void PagedScreen::showList(int count, const Text& emptyNote, int page)
@@ -109,11 +114,11 @@ void PagedScreen::buildPage(Clip& page, int number)
 {
     const int rows = m_perPage / m_columns;
     for (int place = 0; place < m_perPage && number * m_perPage + place < m_count; ++place) {
-        const int row = place / m_columns;
+        const QPoint cell = cellOf(place);
         Clip& card = addCard(page, number * m_perPage + place);
         card.setObjectName("card" + QString::number(place + 1));
-        card.setPos((place % m_columns - (m_columns - 1) / 2.0) * m_pitch.width(),
-                    (row - (rows - 1) / 2.0) * m_pitch.height());
+        card.setPos((cell.x() - (m_columns - 1) / 2.0) * m_pitch.width(),
+                    (cell.y() - (rows - 1) / 2.0) * m_pitch.height());
     }
 }
 

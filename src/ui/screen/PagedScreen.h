@@ -17,6 +17,9 @@ protected:
     /// Adds the card of that entry, about its origin.
     virtual Clip& addCard(Clip& page, int index) = 0;
     virtual void close();
+    /// The column and the row of a page's card. Unless overridden they fill the page row by row.
+    virtual QPoint cellOf(int place) const { return {place % m_columns, place / m_columns}; }
+    virtual void playPageSound();
 
     /// Marks the page with five dots in place of its number. The sixth page lights the first again.
     void addPageDots();

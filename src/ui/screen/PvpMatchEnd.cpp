@@ -26,7 +26,8 @@ PvpMatchEnd::PvpMatchEnd(Services& services, IMatchResult result, bool robotOn)
     : VersusScreen(services, result.gameType, result.pvpMode)
     , m_result(std::move(result))
     , m_robot(robotOn || !services.online.multiplayer.isConnected())
-    , m_opInfo(add<Label>("opinfo", Text(), TextStyle{.size = 20, .width = 380}).at(m_op.x(), beneathCardsY))
+    , m_opInfo(add<Label>("opinfo", Text(), TextStyle{.size = 24, .bold = true, .width = 380, .shadow = true})
+                   .at(m_op.x(), beneathCardsY))
     , m_againBtn(add<Button>("againBtn", Text{"Rematch", "再来一局"}, ButtonStyle{.width = 240, .height = 56})
                      .at(middle, 540))
 {
@@ -49,11 +50,15 @@ PvpMatchEnd::PvpMatchEnd(Services& services, IMatchResult result, bool robotOn)
     slideInFrom(Qt::BottomEdge).then([this] { animate(); });
 }
 
-void PvpMatchEnd::deleteMe()
+void PvpMatchEnd::onLeaving()
 {
     if (m_treasure)
         m_treasure->deleteMe();
     services().online.multiplayer.activeTimer().stop();
+}
+
+void PvpMatchEnd::deleteMe()
+{
     services().profile.datas.submitData();
     VersusScreen::deleteMe();
 }
@@ -67,7 +72,7 @@ void PvpMatchEnd::settle()
     if (m_mode == PvpMode::Friend)
         services().profile.archs.addArchByValue(ACH_WITHFRIEND, 1);
 
-    m_pot = &addCoinPile(*this, "cointotal", winnings.coin, 120);
+    m_pot = &addCoinPile(*this, "cointotal", "rewards", winnings.coin, 120);
     m_pot->setPos(middle, potY);
 }
 
@@ -112,7 +117,7 @@ void PvpMatchEnd::showButtons()
     }
 
     if (m_robot) {
-        after(3000, [this] { tell(Localization::str_byebye); });
+        after(3000, [this] { m_opInfo.setText(Localization::str_byebye); });
         return;
     }
     all.online.multiplayer.activeTimer().start();
@@ -133,7 +138,7 @@ void PvpMatchEnd::onOpponentReady()
 {
     if (std::exchange(m_opponentReady, true))
         return;
-    tell(Localization::str_playagain);
+    m_opInfo.setText(Localization::str_playagain);
     services().sound.playTurnRing();
     startIfBothReady();
 }
@@ -142,7 +147,7 @@ void PvpMatchEnd::onOpponentGone()
 {
     m_opponentGone = true;
     m_againBtn.setVisible(false);
-    tell(Localization::str_byebye);
+    m_opInfo.setText(Localization::str_byebye);
 }
 
 void PvpMatchEnd::startIfBothReady()
@@ -153,11 +158,6 @@ void PvpMatchEnd::startIfBothReady()
     m_stakes.add<MatchStartAnimation>({}, services(), matchCost(m_mode), [this] {
         leave([this] { services().navigator.startMatch(m_game, m_mode, m_result.op, !m_result.meBreak); });
     });
-}
-
-void PvpMatchEnd::tell(const Text& whatTheOpponentDid)
-{
-    m_opInfo.setText(m_result.op.name() + whatTheOpponentDid);
 }
 
 } // namespace brix

@@ -16,6 +16,7 @@ public:
     void deleteMe() override;
 
 private:
+    void onLeaving() override;
     void settle();
     void animate();
     void showGains();
@@ -24,7 +25,6 @@ private:
     void onOpponentReady();
     void onOpponentGone();
     void startIfBothReady();
-    void tell(const Text& whatTheOpponentDid);
 
     IMatchResult m_result;
     bool m_robot;

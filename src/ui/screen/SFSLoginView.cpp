@@ -22,6 +22,12 @@ SFSLoginView::SFSLoginView(Services& services, SimType game, PvpMode mode, bool 
         connectToServer();
 }
 
+void SFSLoginView::deleteMe()
+{
+    services().online.multiplayer.disconnect(m_page);
+    ViewState::deleteMe();
+}
+
 Clip& SFSLoginView::newPage(const QString& name)
 {
     if (m_page) {

@@ -11,6 +11,8 @@ public:
     /// With `connectionLost` it opens on that panel.
     SFSLoginView(Services& services, SimType game, PvpMode mode, bool connectionLost);
 
+    void deleteMe() override;
+
 private:
     enum class Failure { Unreachable, Refused, Lost };
 

@@ -40,6 +40,7 @@ void VersusScreen::leave(Callback next)
         animation->remove();
     if (m_exit)
         m_exit->deleteMe();
+    onLeaving();
     slideOutBelow(std::move(next));
 }
 

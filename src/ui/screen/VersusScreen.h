@@ -20,6 +20,8 @@ protected:
 
     /// Stops listening to the game server, slides away and runs `next`. Only the first call counts.
     void leave(Callback next);
+    /// The screen is about to slide away.
+    virtual void onLeaving() {}
     /// Logs out and leaves for the main menu.
     void exitToMainMenu();
 
