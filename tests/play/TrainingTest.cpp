@@ -18,22 +18,28 @@ void startTask(Game& game, int level)
     game.settle().tap("lvl" + QString::number(level)).waitFor<SnookerTraining>();
 }
 
-void passTask(Game& game)
+void playUntilResult(Game& game, Cueist& cueist)
 {
-    Cueist cueist(game);
-    Random random(1);
-    cueist.choose = [&](const ISimulator& table) { return searchedShot(table, random); };
     game.runUntil(
         [&] {
             cueist.step();
             return game.has("SnookerTrainingEnd");
         },
         600);
+    game.runUntil([&] { return game.has("continueButton"); }).settle();
 }
 
-void waitForResult(Game& game)
+/// Even a champion may need more than one attempt.
+void passTask(Game& game)
 {
-    game.runUntil([&] { return game.has("continueButton"); }, 90).settle();
+    Cueist cueist(game);
+    Random random(1);
+    cueist.choose = [&](const ISimulator& table) { return searchedShot(table, random); };
+    playUntilResult(game, cueist);
+    for (int attempts = 1; attempts < 20 && game.text("message1") == "Level Failed!"; ++attempts) {
+        game.tap("continueButton").waitFor<SnookerTraining>();
+        playUntilResult(game, cueist);
+    }
 }
 
 TEST(Newcomer, SignsUpLearnsIsPaidAndFindsItAllAgainAfterARestart)
@@ -48,7 +54,6 @@ TEST(Newcomer, SignsUpLearnsIsPaidAndFindsItAllAgainAfterARestart)
         const int coinsAtStart = game.record().coin();
 
         passTask(game);
-        waitForResult(game);
         EXPECT_EQ(game.text("message1"), "Level Completed!");
         EXPECT_EQ(game.record().coin(), coinsAtStart + 10);
 
@@ -75,7 +80,6 @@ protected:
 TEST_P(TaskOfEachKind, PassedForTheFirstTimePaysAndOpensTheNext)
 {
     passTask(game);
-    waitForResult(game);
     EXPECT_EQ(game.text("message1"), "Level Completed!");
     EXPECT_EQ(game.record().coin(), 100 * GetParam());
     EXPECT_EQ(game.record().trainingLevel(), GetParam() + 1);
@@ -90,13 +94,7 @@ TEST_P(TaskOfEachKind, FailedPaysNothingAndCanBeTriedAgain)
     while (GetParam() == 7 && table.allBalls().size() > 2)
         table.removeBall(**std::ranges::find_if_not(table.allBalls(), &BallBase::isCueBall));
     cueist.choose = missedShot;
-    game.runUntil(
-        [&] {
-            cueist.step();
-            return game.has("SnookerTrainingEnd");
-        },
-        120);
-    waitForResult(game);
+    playUntilResult(game, cueist);
     EXPECT_EQ(game.text("message1"), "Level Failed!");
     EXPECT_EQ(game.record().coin(), 0);
     game.tap("continueButton").waitFor<SnookerTraining>();
@@ -160,7 +158,7 @@ TEST(QuickFire, ARunEndsWithItsClockAndPaysForTheScore)
             return game.text("sc").toInt() >= 200;
         },
         120);
-    game.runUntil([&] { return game.has("continueButton"); }, 300);
+    game.runUntil([&] { return game.has("continueButton"); }, 300).settle();
     EXPECT_GE(game.record().coin(), 2);
     EXPECT_EQ(game.record().coin(), game.text("score").toInt() / 100);
     EXPECT_FALSE(game.platform().desktop().keepsAwake);

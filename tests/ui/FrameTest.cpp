@@ -73,6 +73,14 @@ TEST_F(Frame, OnlyTheTopmostPopupIsHeardAndAClosingOneActsOnce)
     EXPECT_FALSE(game.has("dimmer"));
 }
 
+TEST_F(Frame, APopupStaysInSightAboveAScreenThatOpensLater)
+{
+    int accepted = 0;
+    const FormDialog& dialog = services.open<FormDialog>(accepted);
+    services.open<CountingScreen>();
+    EXPECT_EQ(services.view.uiLayer().parts().back(), &dialog);
+}
+
 TEST_F(Frame, ASwitchBuildsOneTargetAndShutsThePointerOut)
 {
     std::string built;

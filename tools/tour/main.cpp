@@ -13,13 +13,9 @@ struct Chapter {
 };
 
 constexpr Chapter chapters[] = {
-    {"account", tour::account}, {"frame", tour::frame}, {"gallery", tour::gallery},
-    {"match", tour::match},     {"menu", tour::menu},   {"quick-fire", tour::quickFire},
-    {"shop", tour::shop},       {"table", tour::table},
-    {"account", tour::account}, {"frame", tour::frame}, {"gallery", tour::gallery}, {"menu", tour::menu},
-    {"shop", tour::shop},       {"table", tour::table}, {"lobby", tour::lobby},     {"match", tour::match},
-    {"menu", tour::menu},       {"menu", tour::menu},   {"shop", tour::shop},       {"table", tour::table},
-    {"menu", tour::menu},
+    {"account", tour::account},      {"frame", tour::frame}, {"gallery", tour::gallery},
+    {"lobby", tour::lobby},          {"match", tour::match}, {"menu", tour::menu},
+    {"quick-fire", tour::quickFire}, {"shop", tour::shop},   {"table", tour::table},
 };
 
 } // namespace

@@ -112,7 +112,7 @@ bool replaysAlike(const Side& side)
     });
     game.settle().tap("btnBack").waitFor<MainMenu>();
     const Player& replay = game.settle().tap("a4").settle().tap("m1.playBtn").waitFor<Player>();
-    game.runUntil([&] { return replay.matchState().isMatchOver(); }, longestMatchSeconds);
+    game.runUntil([&] { return game.services().view.topPopUp() != nullptr; }, longestMatchSeconds);
     return describeMatch(replay.getSimulator(), replay.stats(), true) == side.lastSeen;
 }
 

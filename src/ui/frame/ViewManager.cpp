@@ -74,6 +74,9 @@ void ViewManager::addPopUp(IPopup& popup)
     });
     dimmer.setOpacity(0);
     dimmer.tween(fadeSeconds).delay(fadeDelay).opacity(1);
+    // A popup takes every press, so it has to stay in sight above a screen that opens later.
+    dimmer.setZValue(1);
+    popup.setZValue(1);
     popup.raise();
     m_popupList.push_back({&popup, &dimmer});
     // A popup that is simply removed must not leave its dimmer behind.

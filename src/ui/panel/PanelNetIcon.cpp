@@ -18,6 +18,7 @@ void PanelNetIcon::show(bool shown)
         return std::exchange(m_indicator, nullptr)->remove();
 
     m_indicator = &m_view.uiLayer().add<Clip>("PanelNetIcon").at(m_view.centre().x(), 0);
+    m_indicator->setZValue(2); // Above popups.
     m_indicator->setScale(m_view.ui_scale());
     m_indicator->setDeaf();
     m_indicator->add<Panel>({}, QRectF(-24, -12, 48, 44), PanelLook::Plain, 12);

@@ -39,6 +39,7 @@ void Tips::show()
     if (m_strip)
         return;
     m_strip = &m_view.uiLayer().add<Clip>("Tips").at(m_view.centre().x(), m_view.screen_height());
+    m_strip->setZValue(2); // Above popups.
     m_strip->setScale(m_view.ui_scale());
     m_strip->add<Panel>({}, QRectF(-width / 2, 0, width, height), PanelLook::Plain, height / 2);
     m_hint =
