@@ -1,19 +1,20 @@
 #include "ServerProcess.h"
 
+#include "bench/Bench.h"
+
 #include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
-#include <fstream>
 #include <utility>
 
 namespace brix::bench {
 
 ServerProcess::ServerProcess(const std::filesystem::path& dataFolder)
 {
-    const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("brix-server");
+    const auto program =
+        std::filesystem::read_symlink("/proc/self/exe").replace_filename("../bin/brix-server");
     int log[2];
     if (pipe2(log, O_CLOEXEC) != 0 || (m_pid = fork()) < 0)
         throw std::runtime_error("cannot start a process");
@@ -34,19 +35,14 @@ ServerProcess::ServerProcess(const std::filesystem::path& dataFolder)
 
 double ServerProcess::peakMegabytes() const
 {
-    std::ifstream status("/proc/" + std::to_string(m_pid) + "/status");
-    for (std::string word; status >> word && word != "VmHWM:";) {
-    }
-    double kibibytes = 0;
-    status >> kibibytes;
-    return kibibytes / 1024;
+    return bench::peakMegabytes(m_pid);
 }
 
-bool ServerProcess::stop()
+bool ServerProcess::end(int signal)
 {
     const pid_t pid = std::exchange(m_pid, 0);
     int status = 0;
-    return pid > 0 && kill(pid, SIGTERM) == 0 && waitpid(pid, &status, 0) == pid && status == 0;
+    return pid > 0 && kill(pid, signal) == 0 && waitpid(pid, &status, 0) == pid && status == 0;
 }
 
 } // namespace brix::bench
