@@ -5,7 +5,6 @@
 #include "wire/Tunnel.h"
 
 namespace brix::test {
-namespace {
 
 server::HttpRequest forServer(const HttpRequest& request)
 {
@@ -16,6 +15,8 @@ server::HttpRequest forServer(const HttpRequest& request)
             .authorization = request.authorization.toStdString(),
             .body = request.body.toStdString()};
 }
+
+namespace {
 
 HttpResponse forGame(const server::HttpResponse& response)
 {

@@ -2,7 +2,14 @@
 
 #include "support/TestPlatform.h"
 
+namespace brix::server {
+struct HttpRequest;
+}
+
 namespace brix::test {
+
+/// A game's request as it arrives at the server.
+server::HttpRequest forServer(const HttpRequest& request);
 
 /// The real back end and game server, in memory, for any number of devices. Its time is that of whichever
 /// joined device has run furthest, so `TestPlatform::runFrames` is enough for a single one.

@@ -2,10 +2,10 @@
 
 #include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <fstream>
 #include <utility>
 
@@ -19,6 +19,7 @@ ServerProcess::ServerProcess(const std::filesystem::path& dataFolder)
         throw std::runtime_error("cannot start a process");
     if (m_pid == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL); // An interrupted benchmark leaves no server behind.
+        std::signal(SIGXFSZ, SIG_IGN);    // After `fillDisk` a write fails, as it does on a full disk.
         dup2(log[1], STDERR_FILENO);
         execl(program.c_str(), "brix-server", "--data", dataFolder.c_str(), "--http-port", "0", "--game-port",
               "0", nullptr);
@@ -32,6 +33,13 @@ ServerProcess::ServerProcess(const std::filesystem::path& dataFolder)
     }
 }
 
+void ServerProcess::fillDisk() const
+{
+    constexpr rlimit noBytes{0, 0};
+    if (prlimit(m_pid, RLIMIT_FSIZE, &noBytes, nullptr) != 0)
+        throw std::runtime_error("cannot limit the server's files");
+}
+
 double ServerProcess::peakMegabytes() const
 {
     std::ifstream status("/proc/" + std::to_string(m_pid) + "/status");
@@ -42,11 +50,11 @@ double ServerProcess::peakMegabytes() const
     return kibibytes / 1024;
 }
 
-bool ServerProcess::stop()
+bool ServerProcess::end(int signal)
 {
     const pid_t pid = std::exchange(m_pid, 0);
     int status = 0;
-    return pid > 0 && kill(pid, SIGTERM) == 0 && waitpid(pid, &status, 0) == pid && status == 0;
+    return pid > 0 && kill(pid, signal) == 0 && waitpid(pid, &status, 0) == pid && status == 0;
 }
 
 } // namespace brix::bench

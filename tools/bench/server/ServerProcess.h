@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -9,7 +10,7 @@
 
 namespace brix::bench {
 
-/// The brix-server next to this program, running on free ports.
+/// The brix-server of this build, running on free ports.
 class ServerProcess {
 public:
     /// Returns once the server listens.
@@ -20,9 +21,15 @@ public:
     std::uint16_t gamePort() const { return m_gamePort; }
     double peakMegabytes() const;
     /// True when SIGTERM has ended it cleanly.
-    bool stop();
+    bool stop() { return end(SIGTERM); }
+    /// From now on it can write to no file.
+    void fillDisk() const;
+    /// Ends it with no chance to tidy up.
+    void crash() { end(SIGKILL); }
 
 private:
+    bool end(int signal);
+
     pid_t m_pid = 0;
     std::unique_ptr<FILE, int (*)(FILE*)> m_log{nullptr, std::fclose};
     std::uint16_t m_httpPort = 0;

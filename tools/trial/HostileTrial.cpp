@@ -1,0 +1,303 @@
+#include "Mutator.h"
+#include "Pick.h"
+#include "Trials.h"
+#include "driver/Club.h"
+#include "engine/sim/Tables.h"
+#include "platform/Archive.h"
+#include "play/match/MatchRecord.h"
+#include "play/match/PeerActions.h"
+#include "play/replay/Player.h"
+#include "server/Requests.h"
+#include "server/backend/BackEnd.h"
+#include "server/backend/Uploads.h"
+#include "server/game/GameServer.h"
+#include "support/Offscreen.h"
+#include "ui/popup/PopUpPlayerDetail.h"
+#include "wire/Codec.h"
+
+#include <QDirIterator>
+
+#include <iostream>
+
+namespace brix::bench {
+namespace {
+
+using namespace test;
+
+constexpr int longestShotSeconds = 120;
+
+void require(bool holds, const char* fault)
+{
+    if (!holds)
+        throw std::runtime_error(fault);
+}
+
+/// What honest games send and keep, taken from one real match.
+struct Samples {
+    Samples()
+    {
+        Club club;
+        club.startMatch(SimType::Pool8);
+        club.playUntil([&] { return club.ann.game.has("PvpMatchEnd"); });
+        TestPlatform& device = club.ann.game.platform();
+        player = club.ann.game.services().profile.me().dat();
+        match = MatchRecord::fromJson(parseCbor(device.documents.read(Setting::slotFile(1)).value())).value();
+        // One action of a kind in a row is enough, and nobody needs to wait for it.
+        const auto repeats =
+            std::ranges::unique(match.aclist, {}, [](auto& entry) { return entry.action.t; });
+        match.aclist.erase(repeats.begin(), repeats.end());
+        for (MatchRecord::Entry& entry : match.aclist)
+            entry.at = match.startAt;
+        match.aclist.resize(std::min<std::size_t>(match.aclist.size(), 16));
+        archive = server::zipMatchRecord(match.toJson());
+        for (const HttpRequest& request : device.network().requests)
+            requests.push_back(forServer(request));
+
+        keepPhotoOnDisk(club.ann.game);
+        address = club.ann.game.record().playerID();
+        const QDir disk(device.diskPath());
+        for (QDirIterator file(disk.path(), QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+            const QString name = disk.relativeFilePath(file.next());
+            stores.emplace_back(name, Folder(disk.path()).read(name).value());
+        }
+    }
+
+    Json player;
+    MatchRecord match;
+    std::string archive;
+    std::vector<server::HttpRequest> requests;
+    /// The device, and its stores, photo and replay by their place on its disk.
+    QString address;
+    std::vector<std::pair<QString, QByteArray>> stores;
+};
+
+/// Each public function makes one damaged input, feeds it to a border, and throws if that does harm.
+class Attacker {
+public:
+    explicit Attacker(std::uint64_t seed)
+        : m_random(seed)
+    {}
+
+    void peerAction()
+    {
+        const auto table = makeSimulator(m_samples.match.type);
+        table->run();
+        const auto& honest = m_samples.match.aclist;
+        const auto last = honest.begin() + m_random.below(static_cast<int>(honest.size()));
+        for (auto entry = honest.begin(); entry != last; ++entry)
+            perform(entry->action, *table);
+        const std::string text = m_mutate.bytes(toActionText(last->action).toStdString());
+        if (const auto action = parseActionText(QString::fromStdString(text)))
+            perform(*action, *table);
+    }
+
+    /// The same against a whole game, which has to play on, with a robot if need be.
+    void peerInMatch()
+    {
+        Club club(PvpMode::Regular, m_random.below(1000));
+        club.startMatch(static_cast<SimType>(m_random.below(3)));
+        for (const MatchRecord::Entry& entry : m_samples.match.aclist) {
+            std::string text = toActionText(entry.action).toStdString();
+            if (m_random.below(5) == 0)
+                text = m_mutate.bytes(text);
+            club.ann.game.services().online.multiplayer.sendData(QString::fromStdString(text));
+            club.bob.game.runFrames(4).runUntil(
+                [&] { return !club.bob.match() || !club.bob.table().state().isInturn(); },
+                longestShotSeconds);
+        }
+    }
+
+    void playerRecord()
+    {
+        PlayerData player = PlayerData::fromObject(m_mutate.json(m_samples.player), m_game.services().moth);
+        require(Cue(player.cue()).impulseAt(1) > 0, "a cue cannot strike");
+        player.onMatchWin({.me = player, .op = player});
+        if (m_random.below(100) == 0) {
+            PopUpPlayerDetail::show(m_game.services(), player);
+            m_game.runFrames().platform().network().requests.clear();
+        }
+    }
+
+    void matchRecord()
+    {
+        const std::string file = m_mutate.cbor(toCbor(m_samples.match.toJson()).toStdString());
+        if (const auto record = MatchRecord::fromJson(parseCbor(QByteArray::fromStdString(file)))) {
+            const auto table = makeSimulator(record->type);
+            table->run();
+            for (const MatchRecord::Entry& entry : record->aclist)
+                perform(entry.action, *table);
+        }
+    }
+
+    /// The same, listed in the main menu and watched.
+    void replay()
+    {
+        Game game;
+        Json record = m_samples.match.toJson();
+        Json& part = m_random.below(2) ? record : record[m_random.below(2) ? "aclist" : "pa"];
+        part = m_mutate.json(part);
+        game.platform().documents.write(Setting::slotFile(1), toCbor(record));
+        game.services().profile.setting.addRecord(1);
+        if (!game.tap("a4").settle().has("m1.playBtn"))
+            return;
+        game.tap("m1.playBtn").runSeconds(3);
+        game.runUntil([&] { return !game.find<Player>() || game.has("PopReplayOver"); },
+                      10 * longestShotSeconds);
+    }
+
+    void archive()
+    {
+        constexpr qint64 limit = 1 << 16;
+        const auto entry =
+            firstEntryOfZip(QByteArray::fromStdString(m_mutate.bytes(m_samples.archive)), limit);
+        require(entry.value_or("").size() <= limit, "an archive has outgrown its limit");
+    }
+
+    void backEndAnswers()
+    {
+        Game game({.prepare = [this](TestPlatform& device) {
+            ScriptedHttp& network = device.network();
+            network.otherwise = [this, honest = network.otherwise](const HttpRequest& request) {
+                HttpResponse answer = honest(request).value();
+                answer.body = QByteArray::fromStdString(m_mutate.text(answer.body.toStdString()));
+                return answer;
+            };
+        }});
+        game.services().online.backEnd.saveMatchRecord(toJsonText(m_samples.match.toJson()));
+        lookAround(game);
+    }
+
+    void store()
+    {
+        const Device device{.address = m_samples.address};
+        for (const auto& [name, honest] : m_samples.stores) {
+            const QByteArray damaged = QByteArray::fromStdString(m_mutate.text(honest.toStdString()));
+            Folder(device.disk->path()).write(name, m_random.below(3) == 0 ? damaged : honest);
+        }
+        Game game({.device = device, .untouchedDisk = true});
+        lookAround(game);
+    }
+
+    void serverRequest()
+    {
+        server::HttpRequest request = pick(m_random, m_samples.requests);
+        switch (m_random.below(4)) {
+        case 0: request.target = m_mutate.bytes(request.target); break;
+        case 1: request.body = m_mutate.bytes(request.body); break;
+        case 2: request = server::test::download(m_mutate.json("ann").dump()); break;
+        default: // The form can carry only well-formed UTF-8.
+            const QString record = QString::fromStdString(m_mutate.text(m_samples.player.dump()));
+            request = server::test::upload("ann", record.toStdString());
+        }
+        require(m_backEnd.handle(request).status < 500, "a request has made the back end fail");
+    }
+
+    /// A visit to the game server in which one message is damaged, and then one of the answers.
+    void message()
+    {
+        using namespace wire;
+        const std::string name = "player" + std::to_string(m_random.below(4));
+        std::vector<std::string> visit;
+        for (const ClientMessage& honest : std::initializer_list<ClientMessage>{
+                 Login{defaultZone, name}, SubscribeGroup{"g"}, JoinRoom{lobbyName}, LoadBuddyList{},
+                 SetUserVariables{{{"v", true}}}, AddBuddy{"player0"}, Invite{"player1", 20},
+                 AnswerInvitation{1}, FindRooms{"g", {{userCountProperty, 1}}, 5}, JoinRoom{"r"},
+                 CreateGameRoom{"r", "g"}, SendObject{{{"a", Bytes{1, 2}}}}})
+            visit.push_back(encode(honest));
+        std::string& damaged = visit[m_random.below(static_cast<int>(visit.size()))];
+        damaged = m_mutate.cbor(damaged);
+
+        const server::PeerId peer = m_gameServer.connect(
+            server::test::ownKey,
+            {[this](std::string answer) { m_answers.push_back(std::move(answer)); }, [] {}});
+        for (const std::string& bytes : visit)
+            m_gameServer.receive(peer, bytes);
+        // Each stays for the next visitor to meet.
+        m_gameServer.disconnect(std::exchange(m_lastPeer, peer));
+        if (!m_answers.empty()) {
+            const std::string answer = pick(m_random, std::exchange(m_answers, {}));
+            require(decodeServerMessage(answer).has_value(), "the server has sent what a game cannot read");
+            decodeServerMessage(m_mutate.cbor(answer));
+        }
+    }
+
+private:
+    static void perform(const SimAction& action, ISimulator& table)
+    {
+        if (!isPlayable(action, table))
+            return;
+        table.perform(action);
+        if (action.t == SimAction::Code::Adjust)
+            table.resetTurn();
+        for (int frame = 0; table.state().isInturn(); ++frame) {
+            require(frame < longestShotSeconds * Clock::frameRate, "a shot never ends");
+            table.update();
+        }
+        for (const BallBase* ball : table.allBalls())
+            require(std::isfinite(ball->position().x + ball->position().y), "a ball is nowhere");
+    }
+
+    void lookAround(Game& game)
+    {
+        static const QStringList buttons = {"btnShop",    "btnArch", "btnMyCues", "btnTop",
+                                            "btnMatches", "hof",     "a1"};
+        if (const QString& button = pick(m_random, buttons); game.has(button))
+            game.tap(button).runSeconds(2);
+    }
+
+    Random m_random;
+    Mutator m_mutate{m_random};
+    Samples m_samples;
+    Game m_game;
+
+    server::Store m_store;
+    server::Clock m_clock = [now = server::Time(Device().time)] { return now; };
+    server::BackEnd m_backEnd{m_store, m_clock};
+    std::vector<std::string> m_answers;
+    server::GameServer m_gameServer{server::directAccess(m_store), m_clock};
+    server::PeerId m_lastPeer = 0;
+};
+
+struct Border {
+    const char* name;
+    void (Attacker::*attack)();
+};
+
+const std::vector<Border> cheapBorders = {
+    {"peer action", &Attacker::peerAction},       {"player record", &Attacker::playerRecord},
+    {"match record", &Attacker::matchRecord},     {"archive", &Attacker::archive},
+    {"server request", &Attacker::serverRequest}, {"message", &Attacker::message}};
+
+/// Each of these starts a whole game.
+const std::vector<Border> costlyBorders = {{"back-end answer", &Attacker::backEndAnswers},
+                                           {"store", &Attacker::store},
+                                           {"peer in a match", &Attacker::peerInMatch},
+                                           {"replay", &Attacker::replay}};
+
+} // namespace
+
+bool runHostile(Amount inputs)
+{
+    constexpr long costlyEvery = 500;
+    const Offscreen application;
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    Attacker attacker(chooseSeed());
+    int failures = 0;
+    long input = 0;
+    for (; input < inputs.value_or(20'000); ++input) {
+        const Border& border = input % costlyEvery == 0
+                                   ? costlyBorders[input / costlyEvery % costlyBorders.size()]
+                                   : cheapBorders[input % cheapBorders.size()];
+        try {
+            (attacker.*border.attack)();
+        } catch (const std::exception& error) {
+            std::cerr << "input " << input << ", " << border.name << ": " << error.what() << '\n';
+            ++failures;
+        }
+    }
+    report("inputs", static_cast<double>(input));
+    report("failures", failures);
+    return failures == 0;
+}
+
+} // namespace brix::bench
