@@ -36,6 +36,13 @@ Club::Club(PvpMode mode, std::uint64_t seed)
     , bob(memberSetup("Bob", mode, server, 2 * seed + 1))
 {}
 
+Club::Club(const GameSetup& annSetup, const GameSetup& bobSetup)
+    : mode(PvpMode::Regular)
+    , server(annSetup.server)
+    , ann(annSetup)
+    , bob(bobSetup)
+{}
+
 void Club::meetInLobby(SimType type)
 {
     for (Member* member : {&bob, &ann}) {

@@ -28,6 +28,7 @@ struct Club {
     static constexpr int startingCoins = 200'000;
 
     explicit Club(PvpMode mode = PvpMode::Regular, std::uint64_t seed = 1);
+    Club(const GameSetup& annSetup, const GameSetup& bobSetup);
 
     /// Brings both to the first shot, by quick match or by invitation. Ann breaks.
     void startMatch(SimType type);

@@ -77,8 +77,9 @@ TEST_F(Frame, APopupStaysInSightAboveAScreenThatOpensLater)
 {
     int accepted = 0;
     const FormDialog& dialog = services.open<FormDialog>(accepted);
-    services.open<CountingScreen>();
-    EXPECT_EQ(services.view.uiLayer().parts().back(), &dialog);
+    const CountingScreen& later = services.open<CountingScreen>();
+    const std::vector<Clip*> topmostFirst = game.shownClips();
+    EXPECT_TRUE(std::ranges::find(topmostFirst, &dialog) < std::ranges::find(topmostFirst, &later));
 }
 
 TEST_F(Frame, ASwitchBuildsOneTargetAndShutsThePointerOut)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <random>
@@ -21,6 +22,16 @@ std::uint64_t chooseSeed()
     const std::uint64_t seed = given ? std::strtoull(given, nullptr, 10) : std::random_device()();
     std::cout << "seed " << seed << std::endl;
     return seed;
+}
+
+double peakMegabytes(int processId)
+{
+    std::ifstream status("/proc/" + std::to_string(processId) + "/status");
+    for (std::string word; status >> word && word != "VmHWM:";) {
+    }
+    double kibibytes = 0;
+    status >> kibibytes;
+    return kibibytes / 1024;
 }
 
 double percentile(std::vector<double> samples, double share)

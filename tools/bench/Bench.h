@@ -16,6 +16,9 @@ void report(std::string_view name, double value);
 /// Prints and gives a seed: that in the environment variable BRIX_SEED, or else a random one.
 std::uint64_t chooseSeed();
 
+/// The most memory that the process has held.
+double peakMegabytes(int processId);
+
 /// The value that `share` (0 to 1) of the samples do not exceed; 0 without samples.
 double percentile(std::vector<double> samples, double share);
 

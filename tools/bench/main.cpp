@@ -23,6 +23,7 @@ const std::vector<Benchmark> benchmarks = {
     {"tasks", "search for shots that pass the first AMOUNT snooker tasks (12)", runTasks},
     {"matches", "play AMOUNT whole matches between two games, and replay them (30)", runMatches},
     {"monkey", "use the whole game at random for AMOUNT minutes of its time (20)", runMonkey},
+    {"frames", "time the game's frames at 1920 x 1080, aiming for AMOUNT on each table (300)", runFrames},
     {"hostile", "feed AMOUNT damaged inputs to the game and the server (20000)", runHostile},
     {"crash", "kill a saving game or server AMOUNT times (20)", runCrash},
 };

@@ -12,6 +12,7 @@ void gallery(const Tour& tour);
 void lobby(const Tour& tour);
 void match(const Tour& tour);
 void table(const Tour& tour);
+void training(const Tour& tour);
 void menu(const Tour& tour);
 void quickFire(const Tour& tour);
 void shop(const Tour& tour);

@@ -16,6 +16,7 @@ constexpr Chapter chapters[] = {
     {"account", tour::account},      {"frame", tour::frame}, {"gallery", tour::gallery},
     {"lobby", tour::lobby},          {"match", tour::match}, {"menu", tour::menu},
     {"quick-fire", tour::quickFire}, {"shop", tour::shop},   {"table", tour::table},
+    {"training", tour::training},
 };
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "Pick.h"
 #include "Trials.h"
 #include "driver/Cueist.h"
 #include "play/BaseGame.h"
@@ -62,7 +63,7 @@ public:
                 return true;
             std::vector<Clip*> buttons = controls();
             std::erase_if(buttons, [](const Clip* clip) { return !waysOut.contains(clip->objectName()); });
-            m_game.tap(buttons.empty() ? anywhere() : middleOf(*pick(buttons)));
+            m_game.tap(buttons.empty() ? anywhere() : middleOf(*pick(m_random, buttons)));
         }
         for (const Clip* clip : m_game.services().view.uiLayer().parts())
             std::cerr << "stuck with " << classNameOf(*clip).toStdString() << '\n';
@@ -75,7 +76,7 @@ private:
         static const QStringList words = {"Robin", "小明", "<b>%1", "';--", QString(300, 'W')};
         const int roll = m_random.below(100);
         if (const std::vector<Clip*> buttons = controls(); roll < 55 && !buttons.empty())
-            m_game.tap(middleOf(*pick(buttons)));
+            m_game.tap(middleOf(*pick(m_random, buttons)));
         else if (roll < 66)
             m_game.tap(anywhere());
         else if (roll < 78)
@@ -85,7 +86,7 @@ private:
         else if (roll < 85)
             m_game.wheel(anywhere(), m_random.below(2) ? 1 : -1);
         else if (roll < 89)
-            m_game.type(pick(words));
+            m_game.type(pick(m_random, words));
         else if (roll < 92)
             m_game.key(m_random.below(2) ? Qt::Key_Return : Qt::Key_Escape);
         else if (roll < 95)
@@ -137,12 +138,6 @@ private:
             return !clip->isControl() || m_game.services().stage.controlAt(middleOf(*clip)) != clip;
         });
         return found;
-    }
-
-    template <class List>
-    const typename List::value_type& pick(const List& list)
-    {
-        return list[m_random.below(static_cast<int>(list.size()))];
     }
 
     static QPointF middleOf(const Clip& clip) { return clip.mapToScene(clip.bounds().center()); }

@@ -15,8 +15,9 @@ void DesktopFileDialog::open(const FileRequest& request, const QObject* context,
 {
     if (m_dialog && m_dialog->isVisible())
         return;
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     m_dialog = new QFileDialog(QApplication::activeWindow(), request.title,
-                               QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
+                               QDir(desktop).exists() ? desktop : QDir::homePath(),
                                request.filterName + " (" + request.patterns.join(' ') + ')');
     m_dialog->setFileMode(QFileDialog::ExistingFile);
     m_dialog->setAttribute(Qt::WA_DeleteOnClose);

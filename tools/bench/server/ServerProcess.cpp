@@ -1,19 +1,21 @@
 #include "ServerProcess.h"
 
+#include "bench/Bench.h"
+
 #include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <utility>
 
 namespace brix::bench {
 
 ServerProcess::ServerProcess(const std::filesystem::path& dataFolder)
 {
-    const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("brix-server");
+    const auto program =
+        std::filesystem::read_symlink("/proc/self/exe").replace_filename("../bin/brix-server");
     int log[2];
     if (pipe2(log, O_CLOEXEC) != 0 || (m_pid = fork()) < 0)
         throw std::runtime_error("cannot start a process");
@@ -42,12 +44,7 @@ void ServerProcess::fillDisk() const
 
 double ServerProcess::peakMegabytes() const
 {
-    std::ifstream status("/proc/" + std::to_string(m_pid) + "/status");
-    for (std::string word; status >> word && word != "VmHWM:";) {
-    }
-    double kibibytes = 0;
-    status >> kibibytes;
-    return kibibytes / 1024;
+    return bench::peakMegabytes(m_pid);
 }
 
 bool ServerProcess::end(int signal)
