@@ -5,17 +5,13 @@
 /// The benchmarks that play the whole game. Each returns false when a figure that must be zero is not.
 namespace brix::bench {
 
-/// Feeds damaged copies of honest inputs to every border of the game and the server.
-bool runHostile(Amount inputs);
-
-/// Kills a game and a server as they save, and fills the disk under them.
 /// Times the frames of the menus, the switches and each table, at 1920 x 1080.
 bool runFrames(Amount framesOfAiming);
 
 /// Feeds damaged copies of honest inputs to every border of the game and the server.
 bool runHostile(Amount inputs);
 
-/// Kills a game and a server as they save, and fills the disk under the game.
+/// Kills a game and a server as they save, and fills the disk under them.
 bool runCrash(Amount kills);
 
 /// Searches for the shots that pass each snooker task, up to the task with that number.
