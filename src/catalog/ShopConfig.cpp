@@ -3,6 +3,7 @@
 #include "platform/Random.h"
 
 #include <algorithm>
+#include <span>
 
 namespace brix::ShopConfig {
 namespace {

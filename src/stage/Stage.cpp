@@ -1,6 +1,6 @@
 #include "stage/Stage.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace brix {
 namespace {
@@ -11,8 +11,9 @@ Clip* topmostAt(Clip& clip, QPointF point)
 {
     if (clip.isDeaf() || !clip.isVisible())
         return nullptr;
-    const std::vector<Clip*> parts = clip.parts();
-    for (Clip* part : std::views::reverse(parts)) {
+    std::vector<Clip*> topmostFirst = clip.parts();
+    std::ranges::reverse(topmostFirst);
+    for (Clip* part : topmostFirst) {
         if (Clip* found = topmostAt(*part, point))
             return found;
     }

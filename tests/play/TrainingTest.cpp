@@ -104,6 +104,13 @@ TEST_P(TaskOfEachKind, FailedPaysNothingAndCanBeTriedAgain)
 // Against the clock, without a foul, in one visit, to a score, to a break.
 INSTANTIATE_TEST_SUITE_P(Training, TaskOfEachKind, testing::Values(2, 3, 4, 6, 7));
 
+TEST(Training, TheRewardIsSavedWithTheLevelBeforeTheResultHasSlidIn)
+{
+    Game game({.record = {{"coin", 0}, {"snooker", {{"tl", 2}}}}});
+    game.services().open<SnookerTrainingEnd>(SnookerTrainingStats{.level = 2, .levelCompleted = true});
+    EXPECT_EQ(std::pair(game.record().trainingLevel(), game.record().coin()), std::pair(3, 200));
+}
+
 TEST(Training, ThePausedClockStandsStillAndAPaidGuideCostsOnce)
 {
     Game game({.record = {{"aim", 2}, {"snooker", {{"tl", 2}}}}});

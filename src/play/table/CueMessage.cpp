@@ -3,7 +3,7 @@
 #include "art/Label.h"
 #include "art/Paint.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace brix {
 namespace {
@@ -49,8 +49,9 @@ void CueMessage::show(const QString& text)
     toast.tween(fadeSeconds).delay(staySeconds).opacity(0).then([&toast] { toast.remove(); });
 
     double top = 0;
-    const std::vector<Clip*> toasts = parts();
-    for (Clip* shown : std::views::reverse(toasts)) {
+    std::vector<Clip*> newestFirst = parts();
+    std::ranges::reverse(newestFirst);
+    for (Clip* shown : newestFirst) {
         shown->tween(slideSeconds).y(top + shown->box().height() / 2);
         top += shown->box().height() + gap;
     }

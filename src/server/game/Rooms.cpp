@@ -3,7 +3,7 @@
 #include "server/game/Ids.h"
 #include "wire/Limits.h"
 
-#include <ranges>
+#include <algorithm>
 #include <utility>
 
 namespace brix::server {
@@ -83,7 +83,7 @@ void Rooms::find(const Peer& peer, const wire::FindRooms& search) const
     const bool desertedMeets = meets(search, 1, false);
     const bool fullMeets = meets(search, playersOfAMatch, false);
     const std::size_t limit = std::min<std::size_t>(search.limit, wire::maxListLength);
-    for (const GameRoom* room : group->second.rooms | std::views::values) {
+    for (const auto& [id, room] : group->second.rooms) {
         if (found.rooms.size() == limit)
             break;
         if (room->hasFreePlace() ? waitingMeets : room->members.size() == 1 ? desertedMeets : fullMeets)

@@ -19,6 +19,8 @@
 #include "ui/widget/PlayerParts.h"
 #include "ui/widget/ScrollList.h"
 
+#include <QDateTime>
+
 #include <cmath>
 
 namespace brix {

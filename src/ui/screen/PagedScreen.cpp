@@ -60,7 +60,7 @@ void PagedScreen::addPageDots()
     Clip& ind = add<Clip>("ind").at(width / 2, mapFromScene(0, stage().size().height()).y() - 20);
     for (int index = 0; index < dotCount; ++index) {
         Clip& dot = addDot(ind, "i" + QString::number(index + 1), 4, faded(palette::quiet, 0.45));
-        dot.setX((index - dotCount / 2) * 24);
+        dot.setX((index - (dotCount - 1) / 2.0) * 24);
         m_dots.push_back(&addDot(dot, "lit", 6, palette::brass));
     }
     showPlace();

@@ -40,8 +40,7 @@ PoolTrainingEnd::PoolTrainingEnd(Services& services, SimType game, const QuickFi
     services.profile.archs.setArchByValue(ACH_INFINITY_POOL, result.score);
 
     Button& playAgain = addContinueButton({"Play again", "再来一局"}, glyph::again);
-    slideInFrom(Qt::TopEdge).then([this, &services, &playAgain, game, coins] {
-        services.profile.datas.addCoin(coins);
+    slideInFrom(Qt::TopEdge).then([this, &services, &playAgain, game] {
         offerWaysOn(
             playAgain, [&services, game] { services.navigator.startQuickFire(game); },
             [&services] { services.navigator.showMainMenu(); });

@@ -141,8 +141,6 @@ void SnookerTrainingEnd::offerAdvert()
 void SnookerTrainingEnd::showButtons()
 {
     Services& all = services();
-    all.profile.datas.addCoin(m_coins);
-
     const bool passed = m_stats.levelCompleted;
     const int nextLevel = passed ? (m_stats.level + 1) % (numberOfLevels + 1) : m_stats.level;
     const auto goOn = [&all, nextLevel] {

@@ -1,6 +1,7 @@
 #include "ui/screen/TrainingEnd.h"
 
 #include "art/Panel.h"
+#include "profile/Profile.h"
 #include "stage/Stage.h"
 #include "ui/panel/PanelExit.h"
 
@@ -40,6 +41,7 @@ Label& TrainingEnd::addFigure(const QString& name, const Text& caption, const Te
 
 void TrainingEnd::addReward(int coins)
 {
+    services().profile.datas.addCoin(coins);
     Label& amount = addFigure("coin", {"Reward", "奖励"}, Text::number(coins));
     amount.setColor(palette::brass);
     amount.add<Icon>({}, Token::Coin, 28).at(-amount.textWidth() - 22, 0);

@@ -17,6 +17,7 @@ protected:
     Clip& card() const { return m_card; }
     Clip& prize() const { return m_prize; }
     Label& addFigure(const QString& name, const Text& caption, const Text& value);
+    /// Shows the coins and pays them at once, so that closing the window cannot lose them.
     void addReward(int coins);
     /// A caption over a large brass value, beneath the prize.
     void addPrizeLine(const QString& name, const Text& caption, const Text& value);
