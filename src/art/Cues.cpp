@@ -1,6 +1,7 @@
 #include "art/Cues.h"
 
 #include "art/Paint.h"
+#include "art/PoolThread.h"
 #include "art/cues/CueDesigns.h"
 
 #include <QPainterPath>
@@ -258,7 +259,7 @@ void CuePicture::setCue(int cueId)
         [=](QPainter& painter) {
             painter.scale(scale, scale);
             painter.translate(-cueArtLength / 2, 0);
-            drawCueOfWidth(painter, cueId, showWidth);
+            drawOnPoolThread([&] { drawCueOfWidth(painter, cueId, showWidth); });
         },
         QString("cue %1 %2").arg(cueId).arg(scale));
 }

@@ -1,6 +1,7 @@
 #include "art/Panel.h"
 
 #include "art/Paint.h"
+#include "art/PoolThread.h"
 
 namespace brix {
 namespace {
@@ -11,6 +12,15 @@ QString keyOf(const QString& look, const QRectF& area, double radius)
                                     radius);
 }
 
+void drawRaised(QPainter& painter, const QRectF& area, double radius, const QBrush& face, const QColor& edge)
+{
+    drawOnPoolThread([&] {
+        drawShadow(painter, area, radius);
+        fillRounded(painter, area, radius, face);
+        strokeRounded(painter, area, radius, edge, 1.5);
+    });
+}
+
 } // namespace
 
 void drawPanel(QPainter& painter, const QRectF& area, PanelLook look, double radius)
@@ -18,10 +28,8 @@ void drawPanel(QPainter& painter, const QRectF& area, PanelLook look, double rad
     switch (look) {
     case PanelLook::Plain:
     case PanelLook::Framed:
-        drawShadow(painter, area, radius);
-        fillRounded(painter, area, radius, verticalGradient(area, palette::panelTop, palette::panelBottom));
-        strokeRounded(painter, area, radius,
-                      look == PanelLook::Framed ? faded(palette::brass, 0.6) : palette::edge, 1.5);
+        drawRaised(painter, area, radius, verticalGradient(area, palette::panelTop, palette::panelBottom),
+                   look == PanelLook::Framed ? faded(palette::brass, 0.6) : palette::edge);
         break;
     case PanelLook::Well:
         fillRounded(painter, area, radius, palette::well);
@@ -36,9 +44,8 @@ void drawCard(QPainter& painter, const QRectF& area, const QColor& color, double
 {
     const QPointF lamp(area.center().x(), area.top() + area.height() * 0.2);
     const double reach = QLineF(lamp, area.bottomLeft()).length();
-    drawShadow(painter, area, radius);
-    fillRounded(painter, area, radius, radialGradient(lamp, reach, {{0, color}, {1, color.darker(260)}}));
-    strokeRounded(painter, area, radius, rgb(0xffffff, 0.2), 1.5);
+    drawRaised(painter, area, radius, radialGradient(lamp, reach, {{0, color}, {1, color.darker(260)}}),
+               rgb(0xffffff, 0.2));
 }
 
 Panel::Panel(Clip& parent, const QRectF& area, PanelLook look, double radius)

@@ -5,7 +5,7 @@
 namespace brix {
 namespace {
 
-constexpr qsizetype rasterCacheBytes = 16 << 20;
+constexpr qsizetype rasterCacheBytes = 48 << 20;
 
 Clip* topmostAt(Clip& clip, QPointF point)
 {

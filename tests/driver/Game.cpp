@@ -63,6 +63,11 @@ QImage photoOf(const QString& playerId)
 
 } // namespace
 
+void keepPhotoOnDisk(Game& game)
+{
+    game.services().online.identity.setUserIcon(photoOf(game.record().playerID()));
+}
+
 QString classNameOf(const Clip& clip)
 {
     const std::unique_ptr<char, decltype(&std::free)> name(

@@ -102,6 +102,9 @@ private:
     bool m_pointerDown = false;
 };
 
+/// Lets a restart on another server, which has no photo of the player, go straight to the main menu.
+void keepPhotoOnDisk(Game& game);
+
 /// The clip's class without its namespace, such as "MainMenu".
 QString classNameOf(const Clip& clip);
 

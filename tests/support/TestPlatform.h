@@ -127,6 +127,8 @@ public:
     RecordingAudio& speakers() { return static_cast<RecordingAudio&>(*audio); }
     ScriptedFileDialog& files() { return static_cast<ScriptedFileDialog&>(*fileDialog); }
 
+    QString diskPath() const { return m_disk->path(); }
+
     void runFrames(int count = 1);
     void runSeconds(double seconds);
 

@@ -10,17 +10,30 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <iostream>
+
 namespace brix::bench {
 namespace {
 
 using namespace test;
 
+constexpr long fullDiskEvery = 4;
+
+bool isLost(const char* saver, int found, int saved)
+{
+    if (found < saved)
+        std::cerr << "a " << saver << " saved " << saved << " coins and then found " << found << '\n';
+    return found < saved;
+}
+
 /// Starts the game on the device's disk and earns coins until it is killed. Every balance that has been
 /// saved goes down the pipe, the one found at the start first.
-[[noreturn]] void saveForever(const Device& device, bool firstStart, bool diskFull, int pipe)
+[[noreturn]] void saveForever(const Device& device, bool firstStart, bool diskFull, int pipe) noexcept
 {
     const Offscreen application;
     Game game({.device = device, .untouchedDisk = !firstStart});
+    if (firstStart)
+        keepPhotoOnDisk(game);
     const int found = game.record().coin();
     if (diskFull) {
         constexpr rlimit fewBytes{100, 100};
@@ -46,13 +59,14 @@ int killGames(long kills, Random& random)
             throw std::runtime_error("cannot start a process");
         if (child == 0) {
             close(ends[0]);
-            saveForever(device, start == 0, start % 4 == 2, ends[1]);
+            saveForever(device, start == 0, start % fullDiskEvery == 1, ends[1]);
         }
         close(ends[1]);
         const auto readInto = [&](int& coins) { return read(ends[0], &coins, sizeof coins) > 0; };
         int found = -1;
-        readInto(found);
-        lost += found < saved;
+        if (!readInto(found))
+            throw std::runtime_error("a game did not start");
+        lost += isLost("game", found, saved);
         saved = found;
 
         usleep(static_cast<useconds_t>(random.below(20'000)));
@@ -100,23 +114,32 @@ int killServers(long kills, Random& random)
     int acknowledged = 0;
     for (long start = 0; start <= kills; ++start) {
         ServerProcess process(data.path().toStdString());
-        const Json answer = parseJson(Exchange(process, server::test::download("ann")).answer().value_or(""));
-        const Json record = parseJson(QByteArray::fromBase64(textAt(answer, "data").toUtf8()));
-        lost += acknowledged > (record.is_object() ? record.value("coin", 0) : 0);
+        const QByteArray stored = Exchange(process, server::test::download("ann")).answer().value();
+        lost += isLost("server", intAt(parseJson(QByteArray::fromBase64(stored)), "coin"), acknowledged);
 
-        for (int uploadsLeft = 1 + random.below(5); uploadsLeft >= 0; --uploadsLeft) {
+        const auto nextSave = [&sent] {
             ++sent;
-            const Json next = {{"stamp", std::to_string(sent)}, {"coin", sent}};
-            Exchange upload(process, server::test::upload("ann", next.dump()));
-            if (uploadsLeft == 0) {
-                usleep(static_cast<useconds_t>(random.below(2000)));
-                process.crash();
-            }
-            if (upload.answer())
-                acknowledged = sent;
-            else if (uploadsLeft > 0)
+            const Json record = {
+                {"id", "ann"}, {"coin", sent}, {"stamp", std::to_string(Device().time + sent)}};
+            return server::test::upload("ann", record.dump());
+        };
+        for (int uploads = 1 + random.below(5); uploads > 0; --uploads) {
+            if (!Exchange(process, nextSave()).answer())
                 throw std::runtime_error("a running server refused a save");
+            acknowledged = sent;
         }
+        if (start % fullDiskEvery == 1) {
+            process.fillDisk();
+            if (Exchange(process, nextSave()).answer())
+                acknowledged = sent;
+            if (!Exchange(process, server::test::download("ann")).answer())
+                throw std::runtime_error("a server with a full disk gives no saves back");
+        }
+        Exchange interrupted(process, nextSave());
+        usleep(static_cast<useconds_t>(random.below(2000)));
+        process.crash();
+        if (interrupted.answer())
+            acknowledged = sent;
     }
     return lost;
 }

@@ -6,6 +6,7 @@
 #include "platform/Archive.h"
 #include "play/match/MatchRecord.h"
 #include "play/match/PeerActions.h"
+#include "play/replay/Player.h"
 #include "server/Requests.h"
 #include "server/backend/BackEnd.h"
 #include "server/backend/Uploads.h"
@@ -14,12 +15,16 @@
 #include "ui/popup/PopUpPlayerDetail.h"
 #include "wire/Codec.h"
 
+#include <QDirIterator>
+
 #include <iostream>
 
 namespace brix::bench {
 namespace {
 
 using namespace test;
+
+constexpr int longestShotSeconds = 120;
 
 void require(bool holds, const char* fault)
 {
@@ -37,16 +42,33 @@ struct Samples {
         TestPlatform& device = club.ann.game.platform();
         player = club.ann.game.services().profile.me().dat();
         match = MatchRecord::fromJson(parseCbor(device.documents.read(Setting::slotFile(1)).value())).value();
+        // One action of a kind in a row is enough, and nobody needs to wait for it.
+        const auto repeats =
+            std::ranges::unique(match.aclist, {}, [](auto& entry) { return entry.action.t; });
+        match.aclist.erase(repeats.begin(), repeats.end());
+        for (MatchRecord::Entry& entry : match.aclist)
+            entry.at = match.startAt;
         match.aclist.resize(std::min<std::size_t>(match.aclist.size(), 16));
         archive = server::zipMatchRecord(match.toJson());
         for (const HttpRequest& request : device.network().requests)
             requests.push_back(forServer(request));
+
+        keepPhotoOnDisk(club.ann.game);
+        address = club.ann.game.record().playerID();
+        const QDir disk(device.diskPath());
+        for (QDirIterator file(disk.path(), QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+            const QString name = disk.relativeFilePath(file.next());
+            stores.emplace_back(name, Folder(disk.path()).read(name).value());
+        }
     }
 
     Json player;
     MatchRecord match;
     std::string archive;
     std::vector<server::HttpRequest> requests;
+    /// The device, and its stores, photo and replay by their place on its disk.
+    QString address;
+    std::vector<std::pair<QString, QByteArray>> stores;
 };
 
 /// Each public function makes one damaged input, feeds it to a border, and throws if that does harm.
@@ -67,6 +89,22 @@ public:
         const std::string text = m_mutate.bytes(toActionText(last->action).toStdString());
         if (const auto action = parseActionText(QString::fromStdString(text)))
             perform(*action, *table);
+    }
+
+    /// The same against a whole game, which has to play on, with a robot if need be.
+    void peerInMatch()
+    {
+        Club club(PvpMode::Regular, m_random.below(1000));
+        club.startMatch(static_cast<SimType>(m_random.below(3)));
+        for (const MatchRecord::Entry& entry : m_samples.match.aclist) {
+            std::string text = toActionText(entry.action).toStdString();
+            if (m_random.below(5) == 0)
+                text = m_mutate.bytes(text);
+            club.ann.game.services().online.multiplayer.sendData(QString::fromStdString(text));
+            club.bob.game.runFrames(4).runUntil(
+                [&] { return !club.bob.match() || !club.bob.table().state().isInturn(); },
+                longestShotSeconds);
+        }
     }
 
     void playerRecord()
@@ -91,6 +129,22 @@ public:
         }
     }
 
+    /// The same, listed in the main menu and watched.
+    void replay()
+    {
+        Game game;
+        Json record = m_samples.match.toJson();
+        Json& part = m_random.below(2) ? record : record[m_random.below(2) ? "aclist" : "pa"];
+        part = m_mutate.json(part);
+        game.platform().documents.write(Setting::slotFile(1), toCbor(record));
+        game.services().profile.setting.addRecord(1);
+        if (!game.tap("a4").settle().has("m1.playBtn"))
+            return;
+        game.tap("m1.playBtn").runSeconds(3);
+        game.runUntil([&] { return !game.find<Player>() || game.has("PopReplayOver"); },
+                      10 * longestShotSeconds);
+    }
+
     void archive()
     {
         constexpr qint64 limit = 1 << 16;
@@ -109,22 +163,31 @@ public:
                 return answer;
             };
         }});
+        game.services().online.backEnd.saveMatchRecord(toJsonText(m_samples.match.toJson()));
         lookAround(game);
     }
 
     void store()
     {
-        Game game({.record = m_mutate.json(m_samples.player)});
+        const Device device{.address = m_samples.address};
+        for (const auto& [name, honest] : m_samples.stores) {
+            const QByteArray damaged = QByteArray::fromStdString(m_mutate.text(honest.toStdString()));
+            Folder(device.disk->path()).write(name, m_random.below(3) == 0 ? damaged : honest);
+        }
+        Game game({.device = device, .untouchedDisk = true});
         lookAround(game);
     }
 
     void serverRequest()
     {
         server::HttpRequest request = pick(m_random, m_samples.requests);
-        switch (m_random.below(3)) {
+        switch (m_random.below(4)) {
         case 0: request.target = m_mutate.bytes(request.target); break;
         case 1: request.body = m_mutate.bytes(request.body); break;
-        default: request = server::test::upload("ann", m_mutate.json(m_samples.player).dump());
+        case 2: request = server::test::download(m_mutate.json("ann").dump()); break;
+        default: // The form can carry only well-formed UTF-8.
+            const QString record = QString::fromStdString(m_mutate.text(m_samples.player.dump()));
+            request = server::test::upload("ann", record.toStdString());
         }
         require(m_backEnd.handle(request).status < 500, "a request has made the back end fail");
     }
@@ -167,7 +230,7 @@ private:
         if (action.t == SimAction::Code::Adjust)
             table.resetTurn();
         for (int frame = 0; table.state().isInturn(); ++frame) {
-            require(frame < 120 * Clock::frameRate, "a shot never ends");
+            require(frame < longestShotSeconds * Clock::frameRate, "a shot never ends");
             table.update();
         }
         for (const BallBase* ball : table.allBalls())
@@ -207,13 +270,15 @@ const std::vector<Border> cheapBorders = {
 
 /// Each of these starts a whole game.
 const std::vector<Border> costlyBorders = {{"back-end answer", &Attacker::backEndAnswers},
-                                           {"store", &Attacker::store}};
+                                           {"store", &Attacker::store},
+                                           {"peer in a match", &Attacker::peerInMatch},
+                                           {"replay", &Attacker::replay}};
 
 } // namespace
 
 bool runHostile(Amount inputs)
 {
-    constexpr long costlyEvery = 200;
+    constexpr long costlyEvery = 500;
     const Offscreen application;
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     Attacker attacker(chooseSeed());

@@ -11,7 +11,7 @@ bool runFrames(Amount framesOfAiming);
 /// Feeds damaged copies of honest inputs to every border of the game and the server.
 bool runHostile(Amount inputs);
 
-/// Kills a game and a server as they save, and fills the disk under the game.
+/// Kills a game and a server as they save, and fills the disk under them.
 bool runCrash(Amount kills);
 
 /// Searches for the shots that pass each snooker task, up to the task with that number.

@@ -5,6 +5,7 @@
 #include "art/Emblems.h"
 #include "art/Paint.h"
 #include "art/Panel.h"
+#include "art/PoolThread.h"
 #include "catalog/LocalLevelSettings.h"
 #include "ui/widget/PlayerParts.h"
 #include "ui/widget/TablePicture.h"
@@ -66,7 +67,8 @@ Control& addEntryCard(Clip& parent, const QString& name, const QColor& color, co
     Control& card = parent.add<Control>(name, cardBox);
     Clip& face = card.face();
     face.add<Picture>(
-            {}, cardBox, [color](QPainter& painter) { drawEntryCard(painter, color); },
+            {}, cardBox,
+            [color](QPainter& painter) { drawOnPoolThread([&] { drawEntryCard(painter, color); }); },
             "entry " + color.name())
         ->setOverhang(shadowReach);
     face.add<Label>("title", title, TextStyle{.size = 28, .bold = true, .width = 296}).at(0, 34);

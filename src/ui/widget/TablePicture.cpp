@@ -1,10 +1,8 @@
 #include "ui/widget/TablePicture.h"
 
 #include "art/Paint.h"
+#include "art/PoolThread.h"
 #include "engine/sim/TableGeometry.h"
-
-#include <QSemaphore>
-#include <QThreadPool>
 
 namespace brix {
 
@@ -39,12 +37,13 @@ TablePicture::TablePicture(Clip& parent, SimType type, int themeId, double width
     const QRectF outline = m_shape.outline();
     setBox(centredBox(width, width * outline.height() / outline.width()));
     setOverhang(shadowReach * tableScale());
+    showTheme();
 }
 
 void TablePicture::setTheme(int themeId)
 {
     if (std::exchange(m_themeId, themeId) != themeId)
-        redraw();
+        showTheme();
 }
 
 const TableDesign& TablePicture::design() const
@@ -52,17 +51,14 @@ const TableDesign& TablePicture::design() const
     return tableDesign(m_family, m_themeId);
 }
 
-void TablePicture::draw(QPainter& painter)
+void TablePicture::showTheme()
 {
-    painter.scale(tableScale(), tableScale());
-    // Qt shares every small fill out to its thread pool, which costs more than the fill, unless it is
-    // already on one of the pool's threads.
-    QSemaphore drawn;
-    QThreadPool::globalInstance()->start([&] {
-        drawTable(painter, m_shape, design());
-        drawn.release();
-    });
-    drawn.acquire();
+    setDrawing(
+        [this](QPainter& painter) {
+            painter.scale(tableScale(), tableScale());
+            drawOnPoolThread([&] { drawTable(painter, m_shape, design()); });
+        },
+        QString("table %1 %2").arg(static_cast<int>(m_family)).arg(m_themeId));
 }
 
 } // namespace brix

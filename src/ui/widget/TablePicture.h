@@ -28,7 +28,7 @@ public:
     double tableScale() const { return box().width() / m_shape.outline().width(); }
 
 private:
-    void draw(QPainter& painter) override;
+    void showTheme();
 
     ClothFamily m_family;
     TableShape m_shape;

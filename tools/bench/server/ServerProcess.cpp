@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +21,7 @@ ServerProcess::ServerProcess(const std::filesystem::path& dataFolder)
         throw std::runtime_error("cannot start a process");
     if (m_pid == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL); // An interrupted benchmark leaves no server behind.
+        std::signal(SIGXFSZ, SIG_IGN);    // After `fillDisk` a write fails, as it does on a full disk.
         dup2(log[1], STDERR_FILENO);
         execl(program.c_str(), "brix-server", "--data", dataFolder.c_str(), "--http-port", "0", "--game-port",
               "0", nullptr);
@@ -31,6 +33,13 @@ ServerProcess::ServerProcess(const std::filesystem::path& dataFolder)
         stop();
         throw std::runtime_error(program.string() + " did not start");
     }
+}
+
+void ServerProcess::fillDisk() const
+{
+    constexpr rlimit noBytes{0, 0};
+    if (prlimit(m_pid, RLIMIT_FSIZE, &noBytes, nullptr) != 0)
+        throw std::runtime_error("cannot limit the server's files");
 }
 
 double ServerProcess::peakMegabytes() const

@@ -22,6 +22,8 @@ public:
     double peakMegabytes() const;
     /// True when SIGTERM has ended it cleanly.
     bool stop() { return end(SIGTERM); }
+    /// From now on it can write to no file.
+    void fillDisk() const;
     /// Ends it with no chance to tidy up.
     void crash() { end(SIGKILL); }
 
