@@ -22,7 +22,9 @@ void drawCash(QPainter& painter)
     const QRectF note = centredBox(23, 14);
     painter.rotate(-10);
     fillRounded(painter, note.translated(1, 2.2), 1.6, rgb(0x17733f));
-    fillRounded(painter, note, 1.6, verticalGradient(note, rgb(0x7fe6a8), rgb(0x2fae68)));
+    // Pale and edged, to stand out on a green button too.
+    fillRounded(painter, note, 1.6, verticalGradient(note, rgb(0xd2fbe0), rgb(0x7fe0a4)));
+    strokeRounded(painter, note, 1.6, rgb(0x17733f), 0.9);
     strokeRounded(painter, note.adjusted(1.8, 1.8, -1.8, -1.8), 1, rgb(0x17733f), 0.9);
     fillCircle(painter, {}, 3.5, rgb(0x17733f));
 }

@@ -33,10 +33,12 @@ void SnookerTraining::onZoomed()
     connect(m_gui, &SlidingPanel::complete, this, [this] {
         show();
         readyForNextShot();
-        if (m_intro)
+        if (m_intro) {
+            m_gui->pauseTimer(); // Reading the lessons is not playing.
             services().open<PopUpIntro>(false, whileAlive(this, [this] { start(); }));
-        else
+        } else {
             start();
+        }
     });
 }
 

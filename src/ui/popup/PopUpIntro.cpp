@@ -81,7 +81,7 @@ void PopUpIntro::showWelcome()
     addWords(
         *m_page,
         {"Snooker, 8-ball and 9-ball are waiting. First, a minute at the practice table to learn the cue.",
-         "斯诺克、八球和九球都在等你。先花一分钟，到练习台上熟悉一下球杆吧。"},
+         "斯诺克、八球和九球都在等你。\n先花一分钟，到练习台上熟悉一下球杆吧。"},
         126);
     m_page->add<Button>("btnNext", Text{"To the table", "开始练习"}, ButtonStyle{.width = 240}).at(0, 218);
 }
