@@ -33,12 +33,10 @@ void SnookerTraining::onZoomed()
     connect(m_gui, &SlidingPanel::complete, this, [this] {
         show();
         readyForNextShot();
-        if (m_intro) {
-            m_gui->pauseTimer(); // Reading the lessons is not playing.
+        if (m_intro)
             services().open<PopUpIntro>(false, whileAlive(this, [this] { start(); }));
-        } else {
+        else
             start();
-        }
     });
 }
 
