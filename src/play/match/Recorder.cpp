@@ -5,6 +5,8 @@
 #include "profile/IMatchResult.h"
 #include "profile/Profile.h"
 
+#include <QDateTime>
+
 namespace brix {
 
 Recorder::Recorder(Services& services, SimType game)

@@ -22,10 +22,10 @@ bool Taps::run(QPointF point) const
     if (found == m_targets.end())
         return false;
 
-    const Target target = *found; // The action may add targets.
-    if (target.sound == TapSound::Button)
+    const Callback action = found->action; // A copy: the action may add targets.
+    if (found->sound == TapSound::Button)
         m_services.sound.playButtonSound();
-    target.action();
+    action();
     return true;
 }
 
