@@ -67,7 +67,7 @@ void MatchesView::showRecords()
     showList(
         static_cast<int>(services().profile.setting.allRemoteRecords().size()),
         {"No top matches yet. Make a 147, or clear a pool table in one visit, and yours will be the first.",
-         "还没有精彩对局。打出满分 147 或一杆清台，你的比赛就会出现在这里。"});
+         "还没有精彩对局。\n打出满分 147 或一杆清台，你的比赛就会出现在这里。"});
 }
 
 Clip& MatchesView::addCard(Clip& page, int index)
