@@ -59,6 +59,17 @@ void Cueist::play(const Shot& shot)
     m_game.runUntil([this] { return !session() || !session()->getSimulator().state().isInturn(); });
 }
 
+void Cueist::playUntilResult()
+{
+    m_game.runUntil(
+        [this] {
+            step();
+            return m_game.has("continueButton");
+        },
+        600);
+    m_game.settle();
+}
+
 void Cueist::then(Callback move)
 {
     m_moves.emplace_back([move = std::move(move)] {

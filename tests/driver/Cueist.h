@@ -28,6 +28,8 @@ public:
     void step();
     /// Waits for the turn, plays one shot and runs the game until the balls have stopped.
     void play(const Shot& shot);
+    /// Plays a training to its end, and runs the game until the result screen can be used.
+    void playUntilResult();
 
     /// Asked once for the place of a ball in hand, and once more for the shot.
     Chooser choose;

@@ -18,27 +18,16 @@ void startTask(Game& game, int level)
     game.settle().tap("lvl" + QString::number(level)).waitFor<SnookerTraining>();
 }
 
-void playUntilResult(Game& game, Cueist& cueist)
-{
-    game.runUntil(
-        [&] {
-            cueist.step();
-            return game.has("SnookerTrainingEnd");
-        },
-        600);
-    game.runUntil([&] { return game.has("continueButton"); }).settle();
-}
-
 /// Even a champion may need more than one attempt.
 void passTask(Game& game)
 {
     Cueist cueist(game);
     Random random(1);
     cueist.choose = [&](const ISimulator& table) { return searchedShot(table, random); };
-    playUntilResult(game, cueist);
+    cueist.playUntilResult();
     for (int attempts = 1; attempts < 20 && game.text("message1") == "Level Failed!"; ++attempts) {
         game.tap("continueButton").waitFor<SnookerTraining>();
-        playUntilResult(game, cueist);
+        cueist.playUntilResult();
     }
 }
 
@@ -94,7 +83,7 @@ TEST_P(TaskOfEachKind, FailedPaysNothingAndCanBeTriedAgain)
     while (GetParam() == 7 && table.allBalls().size() > 2)
         table.removeBall(**std::ranges::find_if_not(table.allBalls(), &BallBase::isCueBall));
     cueist.choose = missedShot;
-    playUntilResult(game, cueist);
+    cueist.playUntilResult();
     EXPECT_EQ(game.text("message1"), "Level Failed!");
     EXPECT_EQ(game.record().coin(), 0);
     game.tap("continueButton").waitFor<SnookerTraining>();

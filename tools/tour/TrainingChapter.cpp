@@ -11,13 +11,7 @@ void playUntilResult(Game& game, const test::Cueist::Chooser& choose)
 {
     test::Cueist cueist(game);
     cueist.choose = choose;
-    game.runUntil(
-        [&] {
-            cueist.step();
-            return game.has("continueButton");
-        },
-        300);
-    game.settle();
+    cueist.playUntilResult();
 }
 
 void tutorial(const Tour& tour)
