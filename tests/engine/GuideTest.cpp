@@ -67,6 +67,21 @@ TEST(Guide, TheWedgeGrowsWithTheCueAnItemAndThePrivilege)
     }
 }
 
+TEST(Guide, TheCueBallLineStopsAtTheCushionShortOrLong)
+{
+    // A thin cut along the top cushion sends the cue ball up into it.
+    for (const bool item : {false, true}) {
+        SimSnooker table;
+        stage(table, {{0, {-300, -198}}, {7, {-200, -179}}});
+        if (item)
+            table.guider().setGuideAim();
+        const GuideDrawing drawing = aimAt(table, {-200, -198});
+        ASSERT_TRUE(drawing.deflection) << item;
+        EXPECT_NEAR(drawing.deflection->to.y, -210, 1e-6) << item;
+        EXPECT_GT(drawing.deflection->to.x, drawing.deflection->from.x) << item;
+    }
+}
+
 TEST(Guide, TurnsRedForABallThatIsNotOn)
 {
     using enum BallColor;

@@ -76,14 +76,15 @@ void Guide::drawContact(Vec2 from, const CircleCrossing& crossing, const BallBas
     m_drawing.ghost = Circle{ghost, radius};
 
     const bool longLines = guideType() == GuideType::Aim || guideType() == GuideType::Full;
-    const auto lineEnd = [&](Vec2 start, Vec2 radii) {
+    const auto lineEnd = [&](Vec2 start, Vec2 radii, bool clipped) {
         const Vec2 end = start + radii * radius;
-        return longLines ? findCrossPoint({start, end}) : end;
+        return clipped ? findCrossPoint({start, end}) : end;
     };
     const Vec2 object = ball.position();
     const Vec2 heading = (object - ghost) / (2 * radius);
     const Vec2 across = heading.perpendicular();
-    const Vec2 tip = lineEnd(object, heading * (longLines ? longWedge : shortWedge * shortLineMultiplier()));
+    const Vec2 tip =
+        lineEnd(object, heading * (longLines ? longWedge : shortWedge * shortLineMultiplier()), longLines);
     const Vec2 halfBase = across * (wedgeHalfWidth / std::max(std::abs(across.x), std::abs(across.y)));
     m_drawing.wedge = {tip, object - halfBase, object + halfBase};
 
@@ -91,7 +92,8 @@ void Guide::drawContact(Vec2 from, const CircleCrossing& crossing, const BallBas
         return;
     const double cut = angleBetween(ghost - from, heading);
     const double length = (longLines ? longDeflection : shortDeflection) * cut / 90;
-    m_drawing.deflection = Segment{ghost, lineEnd(ghost, -across * length)};
+    // However short, the cue ball's line ends at the cushion that would stop the ball.
+    m_drawing.deflection = Segment{ghost, lineEnd(ghost, -across * length, true)};
 }
 
 void Guide::unSnookerShootDraw(Segment path)
