@@ -137,31 +137,70 @@ TEST(Online, AnActionThatNoPlayerCouldSendBringsTheRobot)
     }
 }
 
-TEST(Online, LevelScoresOnTheLastBlackRespotIt)
+std::string scores(Game& game)
 {
-    Club club;
-    club.startMatch(SimType::Snooker);
-    for (ISimulator* table : {&club.ann.table(), &club.bob.table()}) {
-        for (BallBase* ball : std::vector(table->allBalls())) {
-            if (ball->color() == BallColor::Black)
-                table->respotBall(*ball, {-40, 16});
-            else if (!ball->isCueBall())
-                table->removeBall(*ball);
-        }
-        table->state().colorRequired = BallColor::Black;
-    }
-    club.ann.cueist.play({.rotation = 90, .impulse = 0, .place = {-310, 55}}); // A miss: seven to Bob.
-    club.bob.game.runUntil([&] { return club.bob.cueist.isMyTurn(); }).tap("letrod");
-    const Vec2 contact{-400 + 14, 160 - 14};
-    club.ann.cueist.play(
-        {.rotation = rotationTowards(club.ann.table().cueBall().position(), contact), .impulse = 700});
-    club.bob.game.runSeconds(1);
+    return (game.text("scoreA") + ':' + game.text("scoreB")).toStdString();
+}
 
-    EXPECT_EQ(seenBy(club.bob, false), seenBy(club.ann, true));
-    EXPECT_EQ(club.bob.game.text("scoreA") + ':' + club.bob.game.text("scoreB"), "7:7");
-    EXPECT_TRUE(club.ann.cueist.isMyTurn());
-    EXPECT_TRUE(club.ann.table().state().isWaitingPlace());
-    EXPECT_EQ(club.bob.table().allBalls().size(), 2);
+TEST(Online, WithOnlyTheBlackLeftThePotOrTheFoulEndsTheFrameUnlessTheScoresAreLevel)
+{
+    const Vec2 pocket{-456, 216};
+    const Vec2 line = (pocket - Vec2{-330, 70}) / distance(pocket, {-330, 70});
+    const Vec2 red = pocket - line * 35;
+    const Vec2 black = red - line * 21;
+    struct Case {
+        bool annAgain;
+        bool potted;
+        const char* scores;
+    };
+    for (const auto& [annAgain, potted, score] :
+         {Case{true, true, "7:7"}, Case{true, false, "0:14"}, Case{false, false, "7:7"}}) {
+        SCOPED_TRACE(score);
+        Club club;
+        club.startMatch(SimType::Snooker);
+        for (ISimulator* table : {&club.ann.table(), &club.bob.table()}) {
+            for (BallBase* ball : std::vector(table->allBalls())) {
+                if (ball->color() == BallColor::Black)
+                    table->respotBall(*ball, toMetres(black));
+                else if (ball->color() == BallColor::Red && ball->index() == 7)
+                    table->respotBall(*ball, toMetres(red));
+                else if (!ball->isCueBall())
+                    table->removeBall(*ball);
+            }
+        }
+        // The black goes first and puts the last red down: seven to Bob, and the black is left alone.
+        club.ann.cueist.play(
+            {.rotation = rotationTowards({-330, 70}, black), .impulse = 600, .place = {-330, 70}});
+        club.bob.game.runUntil([&] { return club.bob.cueist.isMyTurn(); });
+        ASSERT_EQ(scores(club.ann.game), "0:7");
+        ASSERT_EQ(club.bob.table().allBalls().size(), 2);
+        if (annAgain)
+            club.bob.game.tap("letrod");
+
+        Member& shooter = annAgain ? club.ann : club.bob;
+        const ISimulator& table = shooter.table();
+        const Vec2 at = table.allBalls().back()->position();
+        const Vec2 ghost = at + (at - pocket) / distance(at, pocket) * 20;
+        const Vec2 cueBall = table.cueBall().position();
+        shooter.cueist.play(potted ? Shot{.rotation = rotationTowards(cueBall, ghost), .impulse = 500}
+                                   : Shot{.rotation = rotationTowards(at, cueBall), .impulse = 30});
+        club.bob.game.runSeconds(1);
+
+        EXPECT_EQ(seenBy(club.bob, false), seenBy(club.ann, true));
+        EXPECT_EQ(scores(club.ann.game), score);
+        const bool level = score == std::string("7:7");
+        EXPECT_EQ(isOver(club.ann), !level);
+        EXPECT_EQ(isOver(club.bob), !level);
+        if (level) {
+            EXPECT_TRUE(club.ann.cueist.isMyTurn());
+            EXPECT_TRUE(club.ann.table().state().isWaitingPlace());
+            EXPECT_EQ(club.bob.table().allBalls().size(), 2);
+            EXPECT_EQ(club.bob.table().allBalls().back()->position(), snookerSpot(BallColor::Black));
+        } else {
+            EXPECT_TRUE(club.bob.match()->stats().result().meWin);
+            EXPECT_FALSE(club.ann.match()->stats().result().meWin);
+        }
+    }
 }
 
 TEST(Online, AChatClipIsHeardOnTheOtherSide)

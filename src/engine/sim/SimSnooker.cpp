@@ -41,7 +41,13 @@ SimSnooker::SimSnooker(const TableSetup& setup, const SnookerLayout& layout)
 
 void SimSnooker::duceArrange()
 {
-    makeBall(BallColor::Black, snookerSpot(BallColor::Black));
+    const Vec2 spot = snookerSpot(BallColor::Black);
+    const auto black = std::ranges::find_if(
+        allBalls(), [](const BallBase* ball) { return ball->color() == BallColor::Black; });
+    if (black == allBalls().end())
+        makeBall(BallColor::Black, spot);
+    else
+        respotBall(**black, toMetres(spot));
     preparePlace(PlaceArea::D);
 }
 

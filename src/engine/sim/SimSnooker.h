@@ -19,7 +19,7 @@ public:
     int pointsAvailable() const { return m_rule.pointsAvailable(); }
     /// Makes the ball on a red, or the lowest colour, for a player who comes to the table without a shot.
     void resetTarget() { m_rule.findTargetColor(); }
-    /// Decides a level frame: a new black goes on its spot and the cue ball in hand.
+    /// Decides a level frame: the black goes on its spot, or a new one after a pot, and the cue ball in hand.
     void duceArrange();
 
 private:

@@ -54,17 +54,27 @@ ShotOutcome SnookerPvpStats::update()
     countCareer(shot);
 
     const int lead = m_mine.score - m_theirs.score;
-    const ShotOutcome outcome{
-        .decided = shot.isGameEnd() ? lead != 0
-                                    : shot.endOfBreak && std::abs(lead) > pointsAvailable() + hopelessMargin,
-        .respottedBlack = shot.isGameEnd() && lead == 0,
-        .myCentury = m_myTurn && shot.break100,
-        .myMaximum = m_myTurn && shot.break147};
+    // With only the black left, its pot or the first foul settles the frame, unless that levels the scores.
+    const bool onLastBlack = shot.isGameEnd() || (!shot.isNoFoul() && std::exchange(m_blackAlone, false));
+    const ShotOutcome outcome{.decided = onLastBlack ? lead != 0
+                                                     : shot.endOfBreak && std::abs(lead) > pointsAvailable() +
+                                                                                               hopelessMargin,
+                              .respottedBlack = onLastBlack && lead == 0,
+                              .myCentury = m_myTurn && shot.break100,
+                              .myMaximum = m_myTurn && shot.break147};
     if (outcome.decided)
         m_result.meWin = lead > 0;
     if (outcome.respottedBlack)
         m_snooker.duceArrange();
+    m_blackAlone = onlyBlackLeft();
     return outcome;
+}
+
+bool SnookerPvpStats::onlyBlackLeft() const
+{
+    const auto& balls = m_table.allBalls();
+    return balls.size() == 2 &&
+           std::ranges::any_of(balls, [](const BallBase* ball) { return ball->color() == BallColor::Black; });
 }
 
 void SnookerPvpStats::countCareer(const SimState& shot)

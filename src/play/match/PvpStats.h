@@ -10,7 +10,7 @@ namespace brix {
 struct ShotOutcome {
     /// The result is final.
     bool decided = false;
-    /// Snooker: the scores were level on the last black, which is back on its spot.
+    /// Snooker: the scores were level after the last black was potted or fouled, and it is back on its spot.
     bool respottedBlack = false;
     /// Snooker: the local player's visit reached 100, or 147, with this shot.
     bool myCentury = false;
@@ -63,11 +63,14 @@ public:
 private:
     void onVisitBegun(bool afterTimeUp) override;
     void countCareer(const SimState& shot);
+    bool onlyBlackLeft() const;
 
     SimSnooker& m_snooker;
     Side m_mine;
     Side m_theirs;
     int m_currentBreak = 0;
+    /// Only the black was left when the shot began.
+    bool m_blackAlone = false;
 };
 
 /// What 8-ball and 9-ball share: the end of the game, and the clearance.
