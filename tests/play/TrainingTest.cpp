@@ -38,8 +38,10 @@ TEST(Newcomer, SignsUpLearnsIsPaidAndFindsItAllAgainAfterARestart)
         Game game(setup);
         game.type("Robin").key(Qt::Key_Return).settle().tap("skip").waitFor<PopUpIntro>();
         game.tap("btnNext").runUntil([&] { return game.shows("Aim"); });
+        game.runSeconds(100);
         while (game.has("PopUpIntro"))
             game.tap("btnNext");
+        EXPECT_LE(game.runSeconds(1).text("timer").toInt(), 2) << "the pages are read off the clock";
         const int coinsAtStart = game.record().coin();
 
         passTask(game);

@@ -33,9 +33,11 @@ void SnookerTraining::onZoomed()
     connect(m_gui, &SlidingPanel::complete, this, [this] {
         show();
         readyForNextShot();
-        if (m_intro)
+        if (m_intro) {
+            // Reading the pages is not part of the task: the clock goes on with the first running frame.
+            m_gui->pauseTimer();
             services().open<PopUpIntro>(false, whileAlive(this, [this] { start(); }));
-        else
+        } else
             start();
     });
 }
