@@ -41,10 +41,11 @@ public:
         return *this;
     }
 
-    /// The clock runs out before the next shot.
-    Script& timeUp()
+    /// The clock runs out before the next shot. A build other than this one may leave the ball on as it was.
+    Script& timeUp(bool ballOnStays = false)
     {
         m_timeUp = true;
+        m_ballOnStays = ballOnStays;
         return *this;
     }
 
@@ -63,8 +64,11 @@ private:
         if (m_nudged)
             adjust(spot);
         if (std::exchange(m_timeUp, false)) {
+            const BallColor ballOn = m_table->state().colorRequired;
             write({Turning, "timeup"});
             m_stats->switchTurn(true);
+            if (m_ballOnStays)
+                m_table->state().colorRequired = ballOn;
         }
         if (m_table->state().isWaitingPlace())
             write(SimAction::withNumbers(PlaceBall, toMetres(spot).x, toMetres(spot).y));
@@ -111,6 +115,7 @@ private:
     MatchRecord m_record;
     const BallBase* m_nudged = nullptr;
     bool m_timeUp = false;
+    bool m_ballOnStays = false;
 };
 
 void offer(Game& game, const Json& record)
@@ -159,6 +164,35 @@ TEST(Replay, KeepsASnookerScoreThroughTimeUpsAndARespottedBlackAndMovesNoAchieve
     game.waitFor<PopReplayOver>();
     EXPECT_EQ(game.text("scoreA") + ':' + game.text("scoreB"), "43:36");
     EXPECT_EQ(game.record().rData(), before);
+}
+
+TEST(Replay, TakesWhoseTurnAndTheBallOnFromTheRecordHoweverTheTurnIsRung)
+{
+    using Rings =
+        std::function<void(std::deque<MatchRecord::Entry>&, std::deque<MatchRecord::Entry>::iterator)>;
+    const std::pair<const char*, Rings> builds[] = {
+        {"as the shooter writes it", [](auto&, auto) {}},
+        {"as the other side writes it", [](auto&, auto ring) { ring->myTurn = !ring->myTurn; }},
+        {"rung twice", [](auto& entries, auto ring) { entries.insert(ring, *ring); }},
+        {"never rung", [](auto& entries, auto ring) { entries.erase(ring); }},
+    };
+    for (const auto& [build, rings] : builds) {
+        SCOPED_TRACE(build);
+        Game game;
+        // After the time-up the opponent stays on a colour, as this build would not have it.
+        MatchRecord record =
+            Script(game, SimType::Snooker).pot({Red}).timeUp(true).pot({Green}).pot({Red, Blue}).record();
+        const auto ring =
+            std::ranges::find(record.aclist, Turning, [](const auto& entry) { return entry.action.t; });
+        ASSERT_NE(ring, record.aclist.end());
+        rings(record.aclist, ring);
+
+        const Player& replay = watch(game, record);
+        game.runUntil([&] { return replay.getSimulator().state().isInturn() && !replay.stats().myTurn(); });
+        EXPECT_TRUE(game.has("turnIconB") && !game.has("turnIconA"));
+        game.waitFor<PopReplayOver>();
+        EXPECT_EQ(game.text("scoreA") + ':' + game.text("scoreB"), "1:9");
+    }
 }
 
 TEST(Replay, ShowsEachSidesGroupAndTheBallOnInPool)

@@ -29,13 +29,19 @@ PvpStats::PvpStats(ISimulator& table, IMatchResult start)
     , m_myTurn(m_result.meBreak)
 {}
 
-void PvpStats::switchTurn(bool afterTimeUp)
+void PvpStats::beginVisit(bool mine, bool afterTimeUp)
 {
-    m_myTurn = !m_myTurn;
+    m_myTurn = mine;
     // Spin that was set for a shot never played must not go to the next player.
     m_table.cueBall().setSpin({});
     m_table.setupCue(shooter().cue());
     onVisitBegun(afterTimeUp);
+}
+
+void PvpStats::followTurn(bool mine)
+{
+    m_myTurn = mine;
+    m_table.setupCue(shooter().cue());
 }
 
 SnookerPvpStats::SnookerPvpStats(SimSnooker& table, IMatchResult start)

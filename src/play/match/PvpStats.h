@@ -32,7 +32,11 @@ public:
     /// Takes in the shot that the table has just judged. Comes before the table's `resetTurn`.
     virtual ShotOutcome update() = 0;
     /// The other side comes to the table.
-    void switchTurn(bool afterTimeUp);
+    void switchTurn(bool afterTimeUp) { beginVisit(!m_myTurn, afterTimeUp); }
+    /// This side comes to the table, as a record says.
+    void beginVisit(bool mine, bool afterTimeUp);
+    /// Whose turn it is, as a record says, within a visit.
+    void followTurn(bool mine);
 
 protected:
     PvpStats(ISimulator& table, IMatchResult start);

@@ -94,6 +94,10 @@ void Player::gameLoop()
     m_record.aclist.pop_front();
     m_recordedAt = entry.at;
     m_playedAt = clock().runTime();
+    if (entry.myTurn != m_stats->myTurn()) {
+        m_stats->followTurn(entry.myTurn);
+        m_hud->updateOnTurn();
+    }
     play(entry.action);
 }
 
@@ -106,8 +110,7 @@ void Player::play(const SimAction& action)
     if (action.t == SimAction::Code::Turning) {
         services().sound.playTurnRing();
         table.onMouseUp(false);
-        m_stats->switchTurn(action.p1 == timeUpWord);
-        m_hud->updateOnTurn();
+        passTurn(action.p1 == timeUpWord);
     } else if (action.t == SimAction::Code::Adjust) {
         const ShotOutcome outcome = m_stats->update();
         if (outcome.respottedBlack)
@@ -118,6 +121,21 @@ void Player::play(const SimAction& action)
             table.resetTurn();
         m_hud->updateOnTurn();
     }
+}
+
+/// Whose turn it is and the ball on come from the entry that follows, which the new shooter wrote or saw
+/// written: a record from another build need not pass the turn as this one does.
+void Player::passTurn(bool timeUp)
+{
+    if (m_record.aclist.empty()) {
+        m_stats->switchTurn(timeUp);
+    } else {
+        const MatchRecord::Entry& next = m_record.aclist.front();
+        m_stats->beginVisit(next.myTurn, timeUp);
+        if (next.ballOn != BallColor::None)
+            getSimulator().state().colorRequired = next.ballOn;
+    }
+    m_hud->updateOnTurn();
 }
 
 void Player::showEnd()

@@ -23,6 +23,7 @@ private:
     void onZoomed() override;
     void gameLoop() override;
     void play(const SimAction& action);
+    void passTurn(bool timeUp);
     void showEnd();
     void onQuitPressed() override;
     void mouseDownHandler(const PointerEvent&) override {}
