@@ -71,6 +71,21 @@ TEST(Physics, CushionsKeepTheAngleAndJawsBounceLikeBalls)
     EXPECT_THAT(velocityAfterFrame(jaw + Vec2{0.28, -0.96} * 20.5, {-2.8, 9.6}), IsAt(2.38, -8.16));
 }
 
+TEST(Physics, ABallCreepingOntoACushionIsPushedIntoItAndComesToRestOffIt)
+{
+    // Below 0.1 m/s no rebound rule applies: the push into the cushion makes the bounce. Without it the
+    // slower ball would rest 0.0071 px off.
+    for (const auto& [speed, restsAt] : {std::pair{0.05, 439.9902}, {0.12, 439.9850}}) {
+        SimSnooker table;
+        stage(table, {{0, {440, 0}}});
+        table.cueBall().body().velocity = Vec2{speed, 0} / keptPerFrame;
+        runFrames(table, 2);
+        EXPECT_NEAR(table.cueBall().position().x, restsAt, 1e-4) << speed;
+        EXPECT_EQ(table.cueBall().body().velocity, Vec2()) << speed;
+        EXPECT_TRUE(table.cueBall().hittedWall()) << speed;
+    }
+}
+
 TEST(Physics, AFullBallHandsOnMostOfItsSpeedAndIsHeard)
 {
     SimSnooker table;

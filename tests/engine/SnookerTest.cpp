@@ -123,6 +123,8 @@ TEST(Snooker, AColourComesBackToTheBestFreeSpot)
         {pinkCovered, "[5]", {357, 0}},
         {pinkCovered, "[5,6]", {0, 0}},
         {{{red, {176, 12}}}, "[5]", {176 - 16 - 2, 0}},
+        {{{nothing, {176, 12}}, {black, {0, 100}}}, "[5]", {357, 0}},
+        {{{nothing, {176, 12}}}, "[5]", {176 - 16 - 2, 0}},
     };
     for (const auto& [moved, potted, spot] : cases) {
         SimSnooker table;

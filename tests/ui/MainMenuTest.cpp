@@ -73,6 +73,16 @@ TEST(MainMenu, APlayerShortOfTheFeeGetsNoFourthDailyGift)
     EXPECT_TRUE(game.has("MainMenu"));
 }
 
+TEST(MainMenu, ATapMayTravelTwentyPixelsAndNoFarther)
+{
+    for (const auto& [travel, opens] : {std::pair{20.0, true}, {20.5, false}}) {
+        Game game(regular());
+        const QPointF card = game.tap("a1").settle().centreOf("MainMenu.m1");
+        game.press(card).moveTo(card + QPointF(0, travel)).release().settle();
+        EXPECT_EQ(game.has("TrainingSelector"), opens) << travel;
+    }
+}
+
 TEST(MainMenu, TheTrainingCardCutsItsPercentage)
 {
     Game game(regular({{"snooker", {{"tl", 11}}}}));
