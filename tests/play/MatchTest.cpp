@@ -234,6 +234,22 @@ TEST(Friends, AnInvitationIsRefusedLeftUnansweredAndAccepted)
     EXPECT_EQ(bob.record().coin(), Club::startingCoins - matchCost(PvpMode::Friend));
 }
 
+TEST(Friends, AnAcceptanceAfterTheInvitersCountdownStillStartsTheMatch)
+{
+    Club club(PvpMode::Friend);
+    club.server->maxDelayMs = 300;
+    club.meetInLobby(SimType::Pool8);
+    Game& ann = club.ann.game;
+    ann.tap("inviteBtn")
+        .runUntil(
+            [&] { return ann.has("PopUpInviting") && ann.text("PopUpInviting.name") == "Bob is busy now."; },
+            25);
+    ASSERT_TRUE(club.bob.game.has("PopUpInvitaion"));
+    club.bob.game.tap("btnAccept");
+    club.waitForFirstShot();
+    EXPECT_FALSE(club.bob.match()->withRobot());
+}
+
 TEST(Matchmaking, TheStakeIsTakenOnceWhateverHappensDuringTheStart)
 {
     Club club;

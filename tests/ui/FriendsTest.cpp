@@ -1,5 +1,6 @@
 #include "driver/Club.h"
 #include "driver/Lobby.h"
+#include "ui/popup/InvitationDialogs.h"
 #include "ui/screen/FriendsView.h"
 #include "ui/screen/MainMenu.h"
 
@@ -90,6 +91,17 @@ TEST_F(FriendsLobby, TheInviterWaitsForAnOutcomeAndSeesOnlyTheFirst)
     EXPECT_EQ(bob->services().view.topPopUp(), nullptr);
     EXPECT_EQ(ann.runSeconds(20).text("PopUpInviting.name"), "Bob is busy now.");
     bob->tap("info.ok").waitFor<FriendsView>();
+}
+
+TEST_F(FriendsLobby, AnInviteeWhoIsNotOnlineIsBusyAndTheInviterGoesBack)
+{
+    bool refused = false;
+    ann.services().open<PopUpInviting>("P-gone", "room", SimType::Pool8, Callback(), [&] { refused = true; });
+    EXPECT_EQ(ann.settle().text("PopUpInviting.name"), "Player is busy.");
+    EXPECT_FALSE(ann.has("PopUpInviting.countdown"));
+    ann.tap("btnOk").settle();
+    EXPECT_TRUE(refused);
+    EXPECT_FALSE(ann.has("PopUpInviting"));
 }
 
 TEST_F(FriendsLobby, HoweverManyInvitationsComeOneDialogIsOpen)
