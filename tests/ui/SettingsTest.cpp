@@ -31,6 +31,19 @@ TEST(Settings, FeedbackIsSentOnlyWhenThereIsSome)
     EXPECT_EQ(game.text("PopUpConfirm.msg"), "Thanks for your feedback!");
 }
 
+TEST(Settings, RatingIsOfferedOnlyWhileTheConfigurationSaysOnline)
+{
+    for (const bool online : {true, false}) {
+        const auto server = std::make_shared<TestServer>(3);
+        // Without an answer at start-up the configuration has no status.
+        server->backEndReachable = online;
+        Game game({.server = server});
+        game.services().open<PopUpSetting>();
+        EXPECT_EQ(game.settle().has("bRatePrompt"), online);
+        EXPECT_EQ(game.part("feedback").x(), online ? -124 : 0);
+    }
+}
+
 TEST(Settings, TheFirstRatingEarnsOneGiftOnReturn)
 {
     Game game({.prepare = [](TestPlatform& platform) {
