@@ -1,4 +1,6 @@
+#include "art/Emblems.h"
 #include "driver/Game.h"
+#include "sdk/Pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +44,23 @@ TEST(SignUp, AGuestTypesANameAndIsKnownAtTheNextStartEvenOffline)
     Game again(setup);
     EXPECT_TRUE(again.has("MainMenu"));
     EXPECT_EQ(again.record().playerName(), "林梅");
+}
+
+TEST(SignUp, OkKeepsTheFramedPhotoAndSkipTheDefaultPicture)
+{
+    for (const char* button : {"ok", "skip"}) {
+        SCOPED_TRACE(button);
+        Game game({.untouchedDisk = true, .prepare = [](TestPlatform& platform) {
+                       QImage photo(300, 200, QImage::Format_RGB32);
+                       photo.fill(Qt::red);
+                       platform.documents.write("me.png", encodePng(photo));
+                       platform.files().choice = platform.documents.path("me.png");
+                   }});
+        game.type("Robin").key(Qt::Key_Return).settle().tap(button).settle();
+        const QImage& icon = game.services().online.identity.playerIcon();
+        EXPECT_EQ(icon.pixelColor(icon.rect().center()) == QColor(Qt::red), button == std::string("ok"));
+        EXPECT_EQ(icon == defaultPortrait(), button == std::string("skip"));
+    }
 }
 
 TEST(SignUp, OnlyANicknameThatPassedTheCheckIsKept)
