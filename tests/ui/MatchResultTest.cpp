@@ -1,6 +1,7 @@
 #include "catalog/Progression.h"
 #include "driver/Club.h"
 #include "driver/Lobby.h"
+#include "online/Heartbeat.h"
 #include "ui/screen/MainMenu.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,42 @@ TEST(MatchResult, APlayerShortOfTheStakeIsOfferedHelpAndNoRematch)
             ann.tap("btnClaim").settle();
         EXPECT_EQ(ann.tap("againBtn").has("againBtn"), giftsTaken == 3);
     }
+}
+
+TEST(MatchResult, WhileARematchIsOfferedTheRoomIsKeptAliveAndTheExactStakeIsEnough)
+{
+    Club club;
+    Game& ann = club.ann.game;
+    shareARoom(ann, club.bob.game);
+    ann.record().addCoin(matchCost(PvpMode::Regular) - ann.record().coin());
+    const Heartbeat& heartbeat = ann.services().online.multiplayer.activeTimer();
+    showResult(ann, PvpMode::Regular, rival, false);
+    EXPECT_FALSE(heartbeat.isRunning());
+    waitForExit(ann);
+    EXPECT_TRUE(heartbeat.isRunning());
+    EXPECT_FALSE(ann.has("PopUpGiftBox") || ann.has("PanelTreasure"));
+    EXPECT_FALSE(ann.tap("againBtn").has("againBtn"));
+    ann.tap("btnBack").waitFor<MainMenu>();
+    EXPECT_FALSE(heartbeat.isRunning());
+}
+
+TEST(MatchResult, TheResultScreenHandsTheHeartbeatOverToTheRematch)
+{
+    Club club;
+    Game& ann = club.ann.game;
+    shareARoom(ann, club.bob.game);
+    showResult(ann, PvpMode::Regular, rival, false);
+    showResult(club.bob.game, PvpMode::Regular, rival, true);
+    waitForExit(club.bob.game).tap("againBtn");
+    waitForExit(ann).tap("againBtn");
+    const Heartbeat& heartbeat = ann.services().online.multiplayer.activeTimer();
+    bool stoppedBetween = false;
+    ann.runUntil([&] {
+        stoppedBetween |= !ann.has("PvpMatchEnd") && !heartbeat.isRunning();
+        return ann.find<BasePvpGame>() != nullptr;
+    });
+    EXPECT_TRUE(stoppedBetween);
+    EXPECT_TRUE(heartbeat.isRunning());
 }
 
 TEST(MatchResult, AnOpponentWhoGoesDuringTheAnimationLeavesNoRematch)
