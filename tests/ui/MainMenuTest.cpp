@@ -2,6 +2,7 @@
 
 #include "driver/Game.h"
 #include "ui/popup/PopUpGiftBox.h"
+#include "ui/screen/HallOfFame.h"
 
 #include <gtest/gtest.h>
 
@@ -108,14 +109,25 @@ TEST(MainMenu, ThePanelsMakeRoomForATabOnlyOnAWideScreen)
     EXPECT_FALSE(narrow.has("PopUpGiftBox")) << "the gift button lies over the close button";
 }
 
-TEST(MainMenu, ReopensWhereThePlayerLeftIt)
+TEST(MainMenu, ReopensWhereThePlayerLeftItOnce)
 {
-    Game game(regular());
-    game.tap("a1").settle().drag(entriesMiddle, entriesMiddle - QPointF(100, 0)).settle();
+    // A screen on which the bottom bar stays beside an open tab.
+    GameSetup tablet = regular();
+    tablet.device.manufacturer = "Android";
+    tablet.screen = {1024, 768};
+    Game game(tablet);
+    const QPointF drawn = game.tap("a1").settle().centreOf("m1");
+    game.drag(drawn, drawn - QPointF(100, 0)).settle();
     const QPointF scrolled = game.centreOf("m1");
     game.tap("m1").settle().tap("PanelExit").settle().waitFor<MainMenu>();
     EXPECT_TRUE(game.settle().has("a1.highlight"));
     EXPECT_EQ(game.centreOf("m1"), scrolled);
+
+    // Back a second time, without an entry: the same tab, from its start.
+    game.tap("hof").waitFor<HallOfFame>();
+    game.settle().tap("btnClose").waitFor<MainMenu>();
+    EXPECT_TRUE(game.settle().has("a1.highlight"));
+    EXPECT_EQ(game.centreOf("m1"), drawn);
 }
 
 TEST(MainMenu, ListsTheReadableReplaysNewestFirstAndLocksThem)
