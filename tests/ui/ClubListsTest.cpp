@@ -122,6 +122,27 @@ TEST(HallOfFame, PagesThroughTheUsableEntriesAndAsksOnlyOnce)
     EXPECT_EQ(game.platform().network().requestsFor(famePath).size(), 1U);
 }
 
+TEST(HallOfFame, MarksTheVipsAndItsFiveDotsCountThePagesRound)
+{
+    const Json vips[] = {Json::array(), {3}, "", "1"};
+    Json players = Json::array();
+    for (int rank = 1; rank <= 41; ++rank)
+        players.push_back({{"name", QString("Player %1").arg(rank)}, {"vip", vips[(rank - 1) % 4]}});
+    Game game;
+    game.platform().network().answer(famePath, toJsonText({{"players", players}}));
+    game.tap("hof").settle();
+    for (int card = 1; card <= 4; ++card)
+        EXPECT_EQ(game.has(QString("card%1.iconVip").arg(card)), card % 2 == 0) << card;
+
+    for (int page = 1; page <= 6; ++page) {
+        for (int dot = 1; dot <= 5; ++dot)
+            EXPECT_EQ(game.has(QString("i%1.lit").arg(dot)), dot == (page - 1) % 5 + 1) << page << ' ' << dot;
+        if (page < 6)
+            game.tap("sliderR").settle();
+    }
+    EXPECT_EQ(game.text("card1.pname"), "Player 41");
+}
+
 TEST(HallOfFame, AnAnswerWithoutAListEndsTheWaitWithANotice)
 {
     Game game;
