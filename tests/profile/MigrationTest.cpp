@@ -36,5 +36,22 @@ TEST(Migration, MovesEachOldValueToItsPlace)
     }
 }
 
+TEST(Migration, GivesEachOfThePoolGamesTwelveAchievementsItsNewNumber)
+{
+    // The pool game's A1 to A12, in order.
+    const int today[] = {5, 3, 4, 6, 7, 20, 21, 24, 14, 15, 17, 18};
+    Json old = {{"diamond", 0}};
+    for (int id = 1; id <= 12; ++id) {
+        old["A" + std::to_string(id)] = 100 + id;
+        old["A" + std::to_string(id) + "_s"] = 1 + id % 3;
+    }
+    const Json archs = migrate(old, "here")["archs"];
+    for (int id = 1; id <= 12; ++id) {
+        const std::string now = "A" + std::to_string(today[id - 1]);
+        EXPECT_EQ(archs.value(now, Json()), 100 + id) << "A" << id << " is now " << now;
+        EXPECT_EQ(archs.value(now + "_s", Json()), 1 + id % 3) << "A" << id << " is now " << now;
+    }
+}
+
 } // namespace
 } // namespace brix::test
