@@ -94,8 +94,11 @@ TEST(Snooker, AMaximumClearsTheTableAndATieBringsTheBlackBack)
         }
     }
     EXPECT_EQ(centuries, 1);
-    for (int index = yellow; index < black; ++index)
-        EXPECT_EQ(pot(table, index).pointsEarned, index + 1);
+    for (int index = yellow; index < black; ++index) {
+        const SimState colour = pot(table, index);
+        EXPECT_EQ(colour.pointsEarned, index + 1);
+        EXPECT_FALSE(colour.break147);
+    }
     const SimState last = pot(table, black);
     EXPECT_TRUE(last.isGameEnd() && last.break147);
     EXPECT_EQ(table.pointsAvailable(), 0);
@@ -105,6 +108,20 @@ TEST(Snooker, AMaximumClearsTheTableAndATieBringsTheBlackBack)
     EXPECT_TRUE(table.state().isWaitingPlace());
     EXPECT_THAT(positionOf(table, 22), IsAt(357, 0));
     EXPECT_TRUE(pot(table, 22).isGameEnd());
+}
+
+TEST(Snooker, ACenturyIsCountedOnceAlsoWhenTheBreakStandsAtExactlyAHundred)
+{
+    SimSnooker table;
+    for (int index = red; index < red + 12; ++index) {
+        EXPECT_FALSE(pot(table, index).break100);
+        EXPECT_FALSE(pot(table, black).break100);
+    }
+    EXPECT_FALSE(pot(table, red + 12).break100);
+    const SimState hundred = pot(table, green);
+    EXPECT_EQ(hundred.currentBreak, 100);
+    EXPECT_TRUE(hundred.break100);
+    EXPECT_FALSE(pot(table, red + 13).break100);
 }
 
 TEST(Snooker, AMissEndsTheBreakOnlyAfterItWasRead)

@@ -41,7 +41,8 @@ TEST(PvpStats, AFrameEndsEarlyOnlyWhenAVisitEndsBeyondThePointsLeftAndTen)
     EXPECT_FALSE(century.decided || century.myCentury);
     EXPECT_TRUE(stats.result().break100);
 
-    EXPECT_FALSE(frame.judge({.endOfBreak = true, .pointsEarned = -4}).decided);
+    EXPECT_FALSE(frame.judge({.foul = Foul::WrongOrder, .endOfBreak = true, .pointsEarned = -4}).decided)
+        << "reds and colours are still on";
     EXPECT_EQ(stats.side(true).score, 4);
     EXPECT_EQ(stats.result().op.get(Stat::snooker_score), lead);
 
