@@ -168,20 +168,32 @@ TEST(Replay, KeepsASnookerScoreThroughTimeUpsAndARespottedBlackAndMovesNoAchieve
 
 TEST(Replay, TakesWhoseTurnAndTheBallOnFromTheRecordHoweverTheTurnIsRung)
 {
-    using Rings =
-        std::function<void(std::deque<MatchRecord::Entry>&, std::deque<MatchRecord::Entry>::iterator)>;
-    const std::pair<const char*, Rings> builds[] = {
-        {"as the shooter writes it", [](auto&, auto) {}},
-        {"as the other side writes it", [](auto&, auto ring) { ring->myTurn = !ring->myTurn; }},
-        {"rung twice", [](auto& entries, auto ring) { entries.insert(ring, *ring); }},
-        {"never rung", [](auto& entries, auto ring) { entries.erase(ring); }},
+    using Entries = std::deque<MatchRecord::Entry>;
+    using Rings = std::function<void(Entries&, Entries::iterator)>;
+    const auto withoutBallOn = [](Entries& entries, auto) {
+        std::ranges::for_each(entries, [](auto& entry) { entry.ballOn = None; });
     };
-    for (const auto& [build, rings] : builds) {
+    // After the time-up the opponent stays on a colour, as this build would not have it.
+    const auto onAColour = [](Game& game) {
+        return Script(game, SimType::Snooker).pot({Red}).timeUp(true).pot({Green}).pot({Red, Blue}).record();
+    };
+    const auto onARed = [](Game& game) {
+        return Script(game, SimType::Snooker).pot({Red}).timeUp().pot({Red}).record();
+    };
+    const std::tuple<const char*, std::function<MatchRecord(Game&)>, Rings, const char*> builds[] = {
+        {"as the shooter writes it", onAColour, [](auto&, auto) {}, "1:9"},
+        {"as the other side writes it", onAColour, [](auto&, auto ring) { ring->myTurn = !ring->myTurn; },
+         "1:9"},
+        {"rung twice", onAColour, [](auto& entries, auto ring) { entries.insert(ring, *ring); }, "1:9"},
+        {"never rung", onAColour, [](auto& entries, auto ring) { entries.erase(ring); }, "1:9"},
+        // Then this build's own rule holds: a red after the time-up, and the colour is a foul.
+        {"without the ball on", onAColour, withoutBallOn, "5:6"},
+        {"without the ball on, and a red", onARed, withoutBallOn, "1:1"},
+    };
+    for (const auto& [build, script, rings, score] : builds) {
         SCOPED_TRACE(build);
         Game game;
-        // After the time-up the opponent stays on a colour, as this build would not have it.
-        MatchRecord record =
-            Script(game, SimType::Snooker).pot({Red}).timeUp(true).pot({Green}).pot({Red, Blue}).record();
+        MatchRecord record = script(game);
         const auto ring =
             std::ranges::find(record.aclist, Turning, [](const auto& entry) { return entry.action.t; });
         ASSERT_NE(ring, record.aclist.end());
@@ -191,7 +203,7 @@ TEST(Replay, TakesWhoseTurnAndTheBallOnFromTheRecordHoweverTheTurnIsRung)
         game.runUntil([&] { return replay.getSimulator().state().isInturn() && !replay.stats().myTurn(); });
         EXPECT_TRUE(game.has("turnIconB") && !game.has("turnIconA"));
         game.waitFor<PopReplayOver>();
-        EXPECT_EQ(game.text("scoreA") + ':' + game.text("scoreB"), "1:9");
+        EXPECT_EQ(game.text("scoreA") + ':' + game.text("scoreB"), score);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "driver/Cueist.h"
 #include "play/hud/PoolTrainingHud.h"
+#include "play/table/TableView.h"
 #include "play/training/PoolTraining.h"
 #include "play/training/SnookerTraining.h"
 #include "ui/popup/PopUpIntro.h"
@@ -94,6 +95,23 @@ TEST_P(TaskOfEachKind, FailedPaysNothingAndCanBeTriedAgain)
 
 // Against the clock, without a foul, in one visit, to a score, to a break.
 INSTANTIATE_TEST_SUITE_P(Training, TaskOfEachKind, testing::Values(2, 3, 4, 6, 7));
+
+TEST(Training, AFoulIsCalledOnlyWhereTheRulesCount)
+{
+    for (const auto& [level, called] : {std::pair{1, true}, {2, false}}) {
+        Game game({.record = {{"snooker", {{"tl", level}}}}});
+        startTask(game, level);
+        Cueist cueist(game);
+        game.runUntil([&] { return cueist.isMyTurn(); });
+        cueist.play(missedShot(cueist.session()->getSimulator()));
+        const QStringList messages = cueist.session()->tableView().messages();
+        EXPECT_EQ(
+            std::ranges::any_of(messages, [](const QString& message) { return message.startsWith("Foul"); }),
+            called)
+            << level << ": " << messages.join('|').toStdString();
+        EXPECT_EQ(game.text("score"), called ? "-6" : "--") << level; // A miss of the pink.
+    }
+}
 
 TEST(Training, TheRewardIsSavedWithTheLevelBeforeTheResultHasSlidIn)
 {
