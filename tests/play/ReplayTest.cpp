@@ -49,6 +49,23 @@ public:
         return *this;
     }
 
+    /// A touch that reaches no ball: a foul.
+    Script& miss()
+    {
+        if (m_shotTaken)
+            adjust(m_table->cueBall().position());
+        ringIfTimeUp();
+        if (m_table->state().isWaitingPlace()) {
+            const Vec2 spot = toMetres(m_table->geometry().white);
+            write(SimAction::withNumbers(PlaceBall, spot.x, spot.y));
+        }
+        write(SimAction::withNumbers(Strike, 180, 5));
+        while (m_table->state().isInturn())
+            m_table->update();
+        m_shotTaken = true;
+        return *this;
+    }
+
     MatchRecord record()
     {
         adjust(m_table->cueBall().position());
@@ -58,24 +75,30 @@ public:
 private:
     void nudge(BallColor color)
     {
-        if (m_table->allBalls().size() == 2 && m_nudged)
+        if (m_table->allBalls().size() == 2 && m_shotTaken)
             adjust(m_table->cueBall().position()); // The next ball is one that has yet to be re-spotted.
         const auto [ball, spot] = approach(color);
-        if (m_nudged)
+        if (m_shotTaken)
             adjust(spot);
-        if (std::exchange(m_timeUp, false)) {
-            const BallColor ballOn = m_table->state().colorRequired;
-            write({Turning, "timeup"});
-            m_stats->switchTurn(true);
-            if (m_ballOnStays)
-                m_table->state().colorRequired = ballOn;
-        }
+        ringIfTimeUp();
         if (m_table->state().isWaitingPlace())
             write(SimAction::withNumbers(PlaceBall, toMetres(spot).x, toMetres(spot).y));
         write(SimAction::withNumbers(Strike, rotationOf(ball->position() - spot), 60));
         while (m_table->state().isInturn())
             m_table->update();
         m_nudged = ball;
+        m_shotTaken = true;
+    }
+
+    void ringIfTimeUp()
+    {
+        if (!std::exchange(m_timeUp, false))
+            return;
+        const BallColor ballOn = m_table->state().colorRequired;
+        write({Turning, "timeup"});
+        m_stats->switchTurn(true);
+        if (m_ballOnStays)
+            m_table->state().colorRequired = ballOn;
     }
 
     /// A ball of that colour, and a free spot beside it.
@@ -98,8 +121,10 @@ private:
     void adjust(Vec2 cueBall)
     {
         const auto [x, y] = toMetres(cueBall);
+        const BallBase* potted = std::exchange(m_nudged, nullptr);
+        m_shotTaken = false;
         write({Adjust, Json::array({"0," + numberToText(x) + ',' + numberToText(y)}).dump(),
-               Json::array({std::exchange(m_nudged, nullptr)->index()}).dump()});
+               (potted ? Json::array({potted->index()}) : Json::array()).dump()});
         if (!m_stats->update().decided)
             m_table->resetTurn();
     }
@@ -114,6 +139,8 @@ private:
     std::unique_ptr<PvpStats> m_stats;
     MatchRecord m_record;
     const BallBase* m_nudged = nullptr;
+    /// A shot whose adjustment has yet to be written.
+    bool m_shotTaken = false;
     bool m_timeUp = false;
     bool m_ballOnStays = false;
 };
@@ -164,6 +191,20 @@ TEST(Replay, KeepsASnookerScoreThroughTimeUpsAndARespottedBlackAndMovesNoAchieve
     game.waitFor<PopReplayOver>();
     EXPECT_EQ(game.text("scoreA") + ':' + game.text("scoreB"), "43:36");
     EXPECT_EQ(game.record().rData(), before);
+}
+
+TEST(Replay, AFoulOnTheRespottedBlackGivesTheFrameToTheOtherSide)
+{
+    Game game;
+    Script frame(game, SimType::Snooker);
+    frame.pot({Red, Green}).pot({Red, Yellow}, 6).pot({Red}).timeUp();
+    frame.pot({Red, Yellow}, 6).pot({Red, Green, Yellow, Green, Brown, Blue}).timeUp();
+    const Player& replay = watch(game, frame.pot({Pink, Black}).timeUp().miss().record());
+    game.runUntil([&] { return replay.tableView().messages().contains("Duce,respot black ball."); });
+    game.waitFor<PopReplayOver>();
+    EXPECT_EQ(game.text("scoreA") + ':' + game.text("scoreB"), "43:36");
+    EXPECT_TRUE(replay.stats().result().meWin);
+    EXPECT_EQ(replay.getSimulator().allBalls().size(), 2U);
 }
 
 TEST(Replay, TakesWhoseTurnAndTheBallOnFromTheRecordHoweverTheTurnIsRung)
