@@ -113,6 +113,42 @@ TEST(Training, AFoulIsCalledOnlyWhereTheRulesCount)
     }
 }
 
+/// Plays a soft shot on level 2's table without reds, and lets the clock run out in one long frame after
+/// `framesBefore` frames of the shot, if it rolls that long. Gives the frames it rolled and the verdict.
+std::pair<int, QString> clearAgainstTheClock(int framesBefore)
+{
+    Game game({.record = {{"snooker", {{"tl", 2}}}}});
+    startTask(game, 2);
+    Cueist cueist(game);
+    game.runUntil([&] { return cueist.isMyTurn(); });
+    ISimulator& table = cueist.session()->getSimulator();
+    for (BallBase* ball : std::vector(table.allBalls())) {
+        if (!ball->isCueBall())
+            table.removeBall(*ball);
+    }
+    cueist.choose = [](const ISimulator&) { return Shot{.rotation = 0, .impulse = 20, .place = {-330, 0}}; };
+    game.runUntil([&] {
+        cueist.step();
+        return !cueist.isMyTurn();
+    });
+    int frames = 0;
+    for (; frames < framesBefore && table.state().isInturn(); ++frames)
+        game.runFrames();
+    if (frames == framesBefore) {
+        game.platform().clock.tick(60'000);
+        ++frames;
+    }
+    game.runUntil([&] { return game.has("continueButton"); }, 120);
+    return {frames, game.settle().text("message1")};
+}
+
+TEST(Training, AShotThatClearsTheTableAsTheClockRunsOutStillPasses)
+{
+    const int rolling = clearAgainstTheClock(100'000).first;
+    EXPECT_EQ(clearAgainstTheClock(rolling - 2).second, "Level Failed!");
+    EXPECT_EQ(clearAgainstTheClock(rolling - 1).second, "Level Completed!");
+}
+
 TEST(Training, TheRewardIsSavedWithTheLevelBeforeTheResultHasSlidIn)
 {
     Game game({.record = {{"coin", 0}, {"snooker", {{"tl", 2}}}}});
