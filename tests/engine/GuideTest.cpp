@@ -39,6 +39,10 @@ TEST(Guide, StopsAtTheBallTouchedFirstThoughAnotherIsNearer)
     SimSnooker table;
     stage(table, {{0, {-100, 0}}, {7, {0, 19}}, {8, {8, 0}}});
     EXPECT_THAT(aimAt(table, {0, 0}).ghost->centre, IsAt(-12, 0));
+
+    // A ball that already touches the cue ball is looked past.
+    stage(table, {{0, {-100, 0}}, {7, {-80, 0}}, {8, {8, 0}}});
+    EXPECT_THAT(aimAt(table, {0, 0}).ghost->centre, IsAt(-12, 0));
 }
 
 TEST(Guide, TheWedgeGrowsWithTheCueAnItemAndThePrivilege)

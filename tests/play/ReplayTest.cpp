@@ -285,6 +285,18 @@ TEST(Replay, KeepsTheRecordedPausesAndWaitsForTheBalls)
     EXPECT_EQ(state.colorRequired, Ball2);
 }
 
+TEST(Replay, CutsASilenceLongerThanAnyMatchHasToAMinuteAndFive)
+{
+    Game game;
+    MatchRecord record = Script(game, SimType::Pool9).pot({Ball1}).record();
+    record.aclist[0].at = record.startAt + 600'000;
+    const SimState& state = watch(game, record).getSimulator().state();
+    game.runSeconds(64.5);
+    EXPECT_TRUE(state.isWaitingPlace());
+    game.runSeconds(1);
+    EXPECT_FALSE(state.isWaitingPlace());
+}
+
 TEST(Replay, CrownsTheRecordedWinnerCanBeWatchedAgainAndLeftAtAnyTime)
 {
     Game game;
