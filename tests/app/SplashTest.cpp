@@ -63,6 +63,21 @@ TEST(SignUp, OkKeepsTheFramedPhotoAndSkipTheDefaultPicture)
     }
 }
 
+TEST(SignUp, OnAPhoneOkWaitsForAPhoto)
+{
+    Game game({.untouchedDisk = true,
+               .prepare = [](TestPlatform& phone) { phone.camera = std::make_unique<ScriptedPicker>(); }});
+    game.type("Robin").key(Qt::Key_Return).settle().tap("ok").settle();
+    EXPECT_TRUE(game.has("PopUpPlayerSetup"));
+    QImage photo(300, 200, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    emit game.tap("takePhotoBtn").platform().camera->picked(encodePng(photo));
+    game.settle().tap("ok").settle();
+    EXPECT_FALSE(game.has("PopUpPlayerSetup"));
+    const QImage& icon = game.services().online.identity.playerIcon();
+    EXPECT_EQ(icon.pixelColor(icon.rect().center()), QColor(Qt::red));
+}
+
 TEST(SignUp, OnlyANicknameThatPassedTheCheckIsKept)
 {
     Game game({.untouchedDisk = true});
