@@ -143,6 +143,20 @@ TEST(HallOfFame, MarksTheVipsAndItsFiveDotsCountThePagesRound)
     EXPECT_EQ(game.text("card1.pname"), "Player 41");
 }
 
+TEST(HallOfFame, KeepsNoMoreThanTwoHundredPlayersFromAnyAnswer)
+{
+    Json players = Json::array();
+    for (int rank = 1; rank <= 250; ++rank)
+        players.push_back({{"name", QString("Player %1").arg(rank)}});
+    Game game;
+    game.platform().network().answer(famePath, toJsonText({{"players", players}}));
+    game.tap("hof").settle();
+    for (int page = 1; page < 25; ++page)
+        game.tap("sliderR").settle();
+    EXPECT_EQ(game.text("card8.pname"), "Player 200");
+    EXPECT_FALSE(game.has("sliderR"));
+}
+
 TEST(HallOfFame, AnAnswerWithoutAListEndsTheWaitWithANotice)
 {
     Game game;
