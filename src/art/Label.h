@@ -40,6 +40,8 @@ public:
     /// How wide the widest line is drawn.
     double textWidth() const { return m_textWidth; }
     int lineCount() const { return static_cast<int>(m_lines.size()); }
+    /// As they are drawn, top first.
+    const QStringList& lines() const { return m_lines; }
 
 private:
     void layOut();
