@@ -1,4 +1,5 @@
 #include "app/OwnServer.h"
+#include "app/QtDialogs.h"
 #include "app/Snooker.h"
 #include "platform/desktop/DesktopPlatform.h"
 
@@ -57,6 +58,7 @@ int main(int argc, char** argv)
     const QApplication application(argc, argv);
     QApplication::setApplicationName("Brix");
     QApplication::setDesktopFileName(linuxEdition().id);
+    const QtDialogs dialogs;
 
     const std::optional<AppSettings> settings = loadSettings();
     if (!settings)
