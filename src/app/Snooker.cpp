@@ -24,6 +24,7 @@ Snooker::Snooker(Platform& platform, QSizeF fullScreenSize)
 
 Snooker::~Snooker()
 {
+    m_placement.remember();
     m_view.clear();
 }
 
@@ -32,7 +33,7 @@ void Snooker::showWindow()
     if (isFullScreenEdition())
         m_window.showFullScreen();
     else
-        m_window.show();
+        m_placement.show();
 }
 
 bool Snooker::isFullScreenEdition() const

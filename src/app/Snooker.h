@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppNavigator.h"
+#include "app/WindowPlacement.h"
 #include "online/Online.h"
 #include "profile/Profile.h"
 #include "sdk/AdHelper.h"
@@ -47,6 +48,7 @@ private:
 
     Stage m_stage;
     StageWindow m_window{m_stage, m_platform.lifecycle};
+    WindowPlacement m_placement{m_window, m_platform.home};
     ViewManager m_view{m_stage};
     PanelNotify m_notify{m_view};
     PanelNetIcon m_netIcon{m_view};

@@ -2,7 +2,7 @@
 
 #include "art/Paint.h"
 
-#include <QTextLayout>
+#include <QFontMetricsF>
 
 namespace brix {
 namespace {
@@ -13,20 +13,130 @@ constexpr double lineSpacing = 1.35;
 /// No label has room for more, and text from outside can be of any length.
 constexpr int maxCharacters = 2000;
 
-QStringList wrapped(QString text, const QFont& font, double width)
+/// Marks that close a phrase, and may not begin a line.
+bool closes(QChar c)
 {
-    QTextLayout layout(text.replace('\n', QChar::LineSeparator), font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
+    return QStringView(u"，。、；：？！）》」』】〉〕｝’”…—·％,.;:!?)]}%").contains(c);
+}
 
-    QStringList lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+/// Marks that open a phrase, and may not end a line.
+bool opens(QChar c)
+{
+    return QStringView(u"（《「『【〈〔｛‘“([{").contains(c);
+}
+
+/// Chinese is broken between any two characters; other scripts between words.
+bool ideographic(QChar c)
+{
+    return c.unicode() >= 0x2e80;
+}
+
+/// What stays on one line: a word, or one character of Chinese with the marks that cling to it.
+struct Piece {
+    QString text;
+    double width = 0;
+    /// Of the space that follows it, where the line goes on.
+    double gap = 0;
+};
+
+std::vector<Piece> piecesOf(QStringView paragraph, const QFontMetricsF& metrics, double width)
+{
+    std::vector<Piece> pieces;
+    QString piece;
+    const auto finish = [&](bool spaced) {
+        if (piece.isEmpty())
+            return;
+        const double pieceWidth = metrics.horizontalAdvance(piece);
+        if (pieceWidth <= width) {
+            pieces.push_back({piece, pieceWidth, spaced ? metrics.horizontalAdvance(u' ') : 0});
+        } else {
+            // A word longer than the line is broken where it has to be.
+            QString part;
+            for (const QChar c : std::as_const(piece)) {
+                if (!part.isEmpty() && metrics.horizontalAdvance(part + c) > width) {
+                    pieces.push_back({part, metrics.horizontalAdvance(part)});
+                    part.clear();
+                }
+                part += c;
+            }
+            pieces.push_back(
+                {part, metrics.horizontalAdvance(part), spaced ? metrics.horizontalAdvance(u' ') : 0});
+        }
+        piece.clear();
+    };
+    for (const QChar c : paragraph) {
+        if (c.isSpace()) {
+            finish(true);
+            continue;
+        }
+        if (!piece.isEmpty()) {
+            const QChar before = piece.back();
+            if ((ideographic(before) || ideographic(c)) && !closes(c) && !opens(before))
+                finish(false);
+        }
+        piece += c;
     }
-    layout.endLayout();
+    finish(false);
+    return pieces;
+}
+
+/// Fills each line as far as `width` allows; gives the index of the first piece of each line.
+std::vector<std::size_t> fill(const std::vector<Piece>& pieces, double width)
+{
+    std::vector<std::size_t> starts;
+    double used = 0;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const double gap = i > 0 ? pieces[i - 1].gap : 0;
+        if (starts.empty() || used + gap + pieces[i].width > width) {
+            starts.push_back(i);
+            used = pieces[i].width;
+        } else {
+            used += gap + pieces[i].width;
+        }
+    }
+    return starts;
+}
+
+/// As many lines as filling them would give, but as even as they can be, so that no line is left with a
+/// word or a character alone.
+QStringList balanced(QStringView paragraph, const QFontMetricsF& metrics, double width)
+{
+    const std::vector<Piece> pieces = piecesOf(paragraph, metrics, width);
+    if (pieces.empty())
+        return {QString()};
+    const std::size_t count = fill(pieces, width).size();
+    double narrow = std::ranges::max(pieces, {}, &Piece::width).width;
+    double wide = width;
+    while (count > 1 && wide - narrow > 0.25) {
+        const double middle = (narrow + wide) / 2;
+        (fill(pieces, middle).size() > count ? narrow : wide) = middle;
+    }
+    const double lineWidth = count > 1 ? wide : width;
+    std::vector<std::size_t> starts = fill(pieces, lineWidth);
+    // Even lines can still end on one character: the line before gives it company where there is room.
+    if (const std::size_t lines = starts.size();
+        lines > 1 && starts.back() == pieces.size() - 1 && starts.back() - starts[lines - 2] > 1) {
+        const std::size_t last = starts.back();
+        if (pieces[last - 1].width + pieces[last - 1].gap + pieces[last].width <= lineWidth)
+            --starts.back();
+    }
+    QStringList lines;
+    for (std::size_t line = 0; line < starts.size(); ++line) {
+        const std::size_t end = line + 1 < starts.size() ? starts[line + 1] : pieces.size();
+        QString text;
+        for (std::size_t i = starts[line]; i < end; ++i)
+            text += pieces[i].text + (i + 1 < end && pieces[i].gap > 0 ? " " : "");
+        lines << text;
+    }
+    return lines;
+}
+
+QStringList wrapped(const QString& text, const QFont& font, double width)
+{
+    const QFontMetricsF metrics(font);
+    QStringList lines;
+    for (const QStringView paragraph : QStringView(text).split(u'\n'))
+        lines << balanced(paragraph, metrics, width);
     return lines;
 }
 

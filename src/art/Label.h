@@ -37,9 +37,13 @@ public:
     void setStyle(const TextStyle& style);
     void setColor(const QColor& color);
 
+    /// In pixels of the label's own, once it has shrunk to fit.
+    int fontSize() const { return m_font.pixelSize(); }
     /// How wide the widest line is drawn.
     double textWidth() const { return m_textWidth; }
     int lineCount() const { return static_cast<int>(m_lines.size()); }
+    /// As they are drawn, top first.
+    const QStringList& lines() const { return m_lines; }
 
 private:
     void layOut();

@@ -47,6 +47,10 @@ void serveUntilSignalled(ServerOptions options)
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::string_view(argv[1]) == "--version") {
+        std::cout << "brix-server " BRIX_VERSION "\n";
+        return EXIT_SUCCESS;
+    }
     try {
         const std::optional<ServerOptions> options = parseCommandLine({argv + 1, argv + argc});
         if (!options) {

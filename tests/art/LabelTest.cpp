@@ -1,7 +1,10 @@
 #include "art/Label.h"
 
+#include "art/Paint.h"
 #include "stage/Stage.h"
 #include "support/TestPlatform.h"
+
+#include <QFontMetricsF>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +25,37 @@ TEST(Label, StaysWithinItsRoomWhateverItIsGiven)
             EXPECT_LE(label.box().width(), 120.5);
             EXPECT_LE(label.box().height(), std::max(height, 33.0));
         }
+    }
+}
+
+TEST(Label, WrapsIntoEvenLinesAndKeepsMarksWithTheirWords)
+{
+    TestPlatform platform;
+    Stage stage(platform.clock, Stage::designSize, Language::Chinese);
+    const QFontMetricsF metrics(gameFont(20, false));
+    const double character = metrics.horizontalAdvance(u'球');
+    const struct {
+        QString text;
+        /// In Chinese characters, or else in pixels.
+        double width;
+        QStringList lines;
+    } cases[] = {
+        {"拒绝了邀请", 4, {"拒绝了", "邀请"}},
+        {"向后拉回。", 4, {"向后", "拉回。"}},
+        {"一二三四，五六", 4, {"一二三", "四，五六"}},
+        {"买一根《球杆》", 5, {"买一根", "《球杆》"}},
+        {"打进粉球和黑球", 6, {"打进粉球", "和黑球"}},
+        {"一二三\n四", 6, {"一二三", "四"}},
+        {"one two three four five",
+         metrics.horizontalAdvance("one two three four") + 1,
+         {"one two three", "four five"}},
+        {"one two", 20 * character, {"one two"}},
+    };
+    for (const auto& [text, width, lines] : cases) {
+        const double pixels = width < 10 ? width * character + 0.5 : width;
+        const Label& label = stage.root().add<Label>({}, Text{text, text},
+                                                     TextStyle{.size = 20, .width = pixels, .height = 400});
+        EXPECT_EQ(label.lines(), lines) << text.toStdString();
     }
 }
 

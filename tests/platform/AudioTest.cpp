@@ -1,5 +1,6 @@
 #include "platform/desktop/DesktopAudio.h"
 #include "platform/desktop/DesktopRecorder.h"
+#include "platform/desktop/Limiter.h"
 #include "platform/desktop/Mp3.h"
 #include "platform/desktop/SoundSystem.h"
 #include "support/TestPlatform.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <numbers>
 
 namespace brix::test {
@@ -67,14 +69,16 @@ struct DiskSoundCard {
         return path;
     }
 
-    /// Closes the device and gives all that its left speaker played.
-    Samples output()
+    /// Closes the device and gives all that its left speaker played, on the scale of 16-bit samples.
+    std::vector<double> output()
     {
         audio.reset();
-        const Samples stereo = samplesOf(*folder.read("out.raw"));
-        Samples left;
+        const QByteArray bytes = *folder.read("out.raw");
+        std::vector<float> stereo(static_cast<std::size_t>(bytes.size()) / sizeof(float));
+        std::memcpy(stereo.data(), bytes.constData(), stereo.size() * sizeof(float));
+        std::vector<double> left;
         for (std::size_t i = 0; i < stereo.size(); i += 2)
-            left.push_back(stereo[i]);
+            left.push_back(stereo[i] * 32'768.0);
         return left;
     }
 
@@ -95,7 +99,7 @@ TEST(DesktopAudio, AnEffectReachesTheOutputUnderItsOwnAndTheGlobalVolume)
     const QByteArray wav = *card.platform.shipped.read(effect);
     const int peak = std::ranges::max(samplesOf(wav.mid(wav.indexOf("data") + 8)));
     ASSERT_GT(peak, 1000);
-    EXPECT_NEAR(std::ranges::max(card.output()), peak / 4.0, 2);
+    EXPECT_NEAR(std::ranges::max(card.output()), peak / 4.0 * Limiter::headroom, 2);
 }
 
 TEST(DesktopAudio, ARecordingStopsAtItsLimitAndPlaysBackAtItsPitch)
@@ -107,7 +111,7 @@ TEST(DesktopAudio, ARecordingStopsAtItsLimitAndPlaysBackAtItsPitch)
     ASSERT_TRUE(recording.open(QIODevice::ReadOnly));
     EXPECT_TRUE(card.playToTheEnd({.kind = Sound::Kind::Voice, .bytes = recording.readAll()}));
 
-    const Samples heard = card.output();
+    const std::vector<double> heard = card.output();
     std::vector<std::size_t> waveCrests;
     for (std::size_t i = 1; i < heard.size(); ++i) {
         if (heard[i - 1] < 6000 && heard[i] >= 6000)
@@ -138,6 +142,40 @@ TEST(DesktopAudio, WithoutASoundCardEverySoundAndEveryRecordingStillEnds)
     EXPECT_FALSE(card.playToTheEnd({.path = card.platform.shipped.path("data/effects/button.wav")}));
     EXPECT_EQ(card.recordToTheLimit(), "");
     EXPECT_EQ(card.recordToTheLimit(), "");
+}
+
+TEST(Limiter, NoMomentPassesTheCeilingAndQuietSoundsOnlyLoseTheHeadroom)
+{
+    Limiter limiter(speakerRate);
+    const auto sine = [](double amplitude, double seconds) {
+        std::vector<float> stereo;
+        for (int i = 0; i < seconds * speakerRate; ++i) {
+            const auto sample =
+                static_cast<float>(amplitude * std::sin(2 * std::numbers::pi * 440 * i / speakerRate));
+            stereo.insert(stereo.end(), {sample, -sample});
+        }
+        return stereo;
+    };
+    const auto loudest = [](const std::vector<float>& stereo) {
+        return std::abs(std::ranges::max(stereo, {}, [](float sample) { return std::abs(sample); }));
+    };
+    std::vector<float> quiet = sine(0.5, 0.1);
+    limiter.process(quiet);
+    EXPECT_NEAR(loudest(quiet), 0.5 * Limiter::headroom, 1e-3);
+
+    for (const double amplitude : {1.0, 1.3, 4.0, 25.0}) {
+        std::vector<float> crowd = sine(amplitude, 0.05);
+        limiter.process(crowd);
+        EXPECT_LE(loudest(crowd), Limiter::ceiling) << amplitude;
+        EXPECT_GT(loudest(crowd), 0.8 * std::min(amplitude * Limiter::headroom, double{Limiter::ceiling}));
+    }
+    std::vector<float> broken = {NAN, 0.1F, INFINITY, -INFINITY};
+    limiter.process(broken);
+    EXPECT_LE(loudest(broken), Limiter::ceiling);
+
+    std::vector<float> after = sine(0.5, 1.5);
+    limiter.process(after);
+    EXPECT_NEAR(loudest({after.end() - 2000, after.end()}), 0.5 * Limiter::headroom, 0.01) << "it comes back";
 }
 
 TEST(Mp3, AnOverlongOrDamagedVoiceIsCutAtAFrame)

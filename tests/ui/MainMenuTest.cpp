@@ -1,7 +1,9 @@
 #include "ui/screen/MainMenu.h"
 
+#include "art/Label.h"
 #include "driver/Game.h"
 #include "ui/popup/PopUpGiftBox.h"
+#include "ui/popup/PopUpHelp.h"
 #include "ui/screen/HallOfFame.h"
 
 #include <gtest/gtest.h>
@@ -247,6 +249,34 @@ TEST(MenuPlayerInfo, SaysWhenThePrivilegeHasRunOut)
     Game game(regular({{"superme", Device().time + 8000}}));
     EXPECT_NE(game.text("ltime"), "Expired!");
     EXPECT_EQ(game.runSeconds(8).text("ltime"), "Expired!");
+}
+
+TEST(MenuText, NothingIsSmallerThanThirteenPixelsAndBothBalancesShareASize)
+{
+    for (const Language language : {Language::English, Language::Chinese}) {
+        GameSetup setup = regular({{"coin", 3000}, {"cash", 1'234'567}});
+        setup.device.language = language;
+        Game game(setup);
+        game.settle();
+        const auto onScreen = [](const Label& label) {
+            return label.fontSize() * label.sceneTransform().m22();
+        };
+        EXPECT_EQ(onScreen(dynamic_cast<Label&>(game.part("PanelTreasure.coin"))),
+                  onScreen(dynamic_cast<Label&>(game.part("PanelTreasure.cash"))));
+
+        game.services().open<PopUpHelp>();
+        game.settle();
+        int labels = 0;
+        for (const Clip* clip : game.shownClips()) {
+            const auto* label = dynamic_cast<const Label*>(clip);
+            if (label && clip->parentItem() && !label->text().isEmpty() &&
+                game.find<PopUpHelp>()->isAncestorOf(clip)) {
+                ++labels;
+                EXPECT_GE(onScreen(*label), 13 - 1e-9) << label->text().toStdString();
+            }
+        }
+        EXPECT_GT(labels, 12);
+    }
 }
 
 } // namespace

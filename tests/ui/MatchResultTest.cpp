@@ -50,6 +50,46 @@ TEST(MatchResult, ALevelUpTakesOneTapOrGoesByItself)
     }
 }
 
+/// What the clip and the clips in it draw, without shadows.
+QRectF onStage(const Clip& clip)
+{
+    QRectF area = clip.box().isEmpty() ? QRectF() : clip.mapRectToScene(clip.box());
+    for (const QGraphicsItem* child : clip.childItems()) {
+        if (const auto* part = dynamic_cast<const Clip*>(child); part && part->isVisible())
+            area |= onStage(*part);
+    }
+    return area;
+}
+
+TEST(MatchResult, TheNoticeAndTheLevelUpLeaveTitlesNamesAndButtonsInSight)
+{
+    for (const Language language : {Language::English, Language::Chinese}) {
+        for (const QSizeF screen : {QSizeF(Stage::designSize), QSizeF(1420, 800), QSizeF(1024, 768)}) {
+            SCOPED_TRACE(screen.width());
+            Game game({.device = {.manufacturer = "Android", .language = language},
+                       .record = {{"level", 60}, {"exp", levelUpRequire(60) - 1}},
+                       .screen = screen});
+            showResult(game, PvpMode::Hardcore, {{"v", 2}, {"name", "Maximilian Wolfgang!"}, {"level", 12}},
+                       true);
+            game.runSeconds(1);
+            const auto expectClear = [&](const QString& cover, QStringList inSight) {
+                ASSERT_TRUE(game.has(cover)) << cover.toStdString();
+                const QRectF covered = onStage(game.part(cover));
+                for (const QString& part : inSight) {
+                    if (game.has(part)) {
+                        EXPECT_FALSE(covered.intersects(onStage(game.part(part))))
+                            << cover.toStdString() << " covers " << part.toStdString();
+                    }
+                }
+            };
+            const QStringList inSight = {"PvpMatchEnd.title", "PvpMatchEnd.mt", "me.pname", "op.pname"};
+            expectClear("PanelNotify", inSight);
+            waitForExit(game);
+            expectClear("alevelup", inSight + QStringList{"btnBack", "againBtn"});
+        }
+    }
+}
+
 TEST(MatchResult, APlayerShortOfTheStakeIsOfferedHelpAndNoRematch)
 {
     for (const int giftsTaken : {2, 3}) {

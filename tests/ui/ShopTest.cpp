@@ -95,6 +95,8 @@ TEST(Shop, PicturesOpenAPreviewThatAnyTapClosesAndADragOpensNothing)
     EXPECT_EQ(game.tap(cue).text("PopUpPreview.n"), "Atom");
     EXPECT_FALSE(game.tap(cue).has("PopUpPreview"));
     EXPECT_TRUE(game.tap("tabPoolTable").tap("t4.d").settle().has("PopUpPreview.table"));
+    EXPECT_EQ(game.text("PopUpPreview.n"), game.text("t4.n"));
+    EXPECT_FALSE(game.tap(QPointF(4, 4)).has("PopUpPreview"));
 }
 
 TEST(Shop, TheOneDayPrivilegeIsSoldOnlyOnce)

@@ -1,5 +1,6 @@
 #include "Bench.h"
 #include "EngineBench.h"
+#include "platform/SystemInfo.h"
 #include "server/ServerBench.h"
 #include "trial/Trials.h"
 
@@ -32,14 +33,21 @@ const std::vector<Benchmark> benchmarks = {
 
 int main(int argc, char** argv)
 {
+    const std::string_view first = argc > 1 ? argv[1] : "";
+    if (first == "--version") {
+        std::cout << "brix-bench " << brix::linuxEdition().versionNumber.toStdString() << '\n';
+        return EXIT_SUCCESS;
+    }
+    const bool help = first == "--help" || first == "-h";
     const Amount amount = argc == 3 ? Amount{std::atol(argv[2])} : std::nullopt;
     const bool wellFormed = (argc == 2 || argc == 3) && amount.value_or(1) > 0;
     for (const Benchmark& benchmark : benchmarks) {
         if (wellFormed && benchmark.name == argv[1])
             return benchmark.run(amount) ? EXIT_SUCCESS : EXIT_FAILURE;
     }
-    std::cerr << "usage: brix-bench NAME [AMOUNT]\n";
+    std::ostream& out = help ? std::cout : std::cerr;
+    out << "usage: brix-bench NAME [AMOUNT]\n";
     for (const Benchmark& benchmark : benchmarks)
-        std::cerr << "  " << benchmark.name << ": " << benchmark.summary << '\n';
-    return 2;
+        out << "  " << benchmark.name << ": " << benchmark.summary << '\n';
+    return help ? EXIT_SUCCESS : 2;
 }

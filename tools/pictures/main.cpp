@@ -3,6 +3,7 @@
 #include "Rooms.h"
 #include "art/Balls.h"
 #include "art/Paint.h"
+#include "platform/SystemInfo.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -52,9 +53,16 @@ bool save(const QImage& image, const QString& path)
 int main(int argc, char** argv)
 {
     using namespace brix::pictures;
-    if (argc != 2) {
-        std::cerr << "usage: brix-pictures <data directory>\n";
-        return 2;
+    const std::string_view first = argc > 1 ? argv[1] : "";
+    if (first == "--version") {
+        std::cout << "brix-pictures " << brix::linuxEdition().versionNumber.toStdString() << '\n';
+        return EXIT_SUCCESS;
+    }
+    const bool help = first == "--help" || first == "-h";
+    if (help || argc != 2 || first.starts_with('-')) {
+        (help ? std::cout : std::cerr) << "usage: brix-pictures <data directory>\n"
+                                          "Paints the backgrounds and the icon into the directory.\n";
+        return help ? EXIT_SUCCESS : 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication application(argc, argv);

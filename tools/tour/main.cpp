@@ -1,4 +1,5 @@
 #include "Chapters.h"
+#include "platform/SystemInfo.h"
 #include "support/Offscreen.h"
 
 #include <iostream>
@@ -23,13 +24,19 @@ constexpr Chapter chapters[] = {
 
 int main(int argc, char** argv)
 {
+    const std::string_view first = argc > 1 ? argv[1] : "";
+    if (first == "--version") {
+        std::cout << "brix-tour " << linuxEdition().versionNumber.toStdString() << '\n';
+        return EXIT_SUCCESS;
+    }
+    const bool help = first == "--help" || first == "-h";
     const auto isWanted = [&](const Chapter& chapter) { return argc == 2 || chapter.name == argv[2]; };
-    if (argc < 2 || argc > 3 || std::ranges::none_of(chapters, isWanted)) {
-        std::cerr
+    if (help || argc < 2 || argc > 3 || first.starts_with('-') || std::ranges::none_of(chapters, isWanted)) {
+        (help ? std::cout : std::cerr)
             << "usage: brix-tour DIR [CHAPTER]\nSaves every screen as DIR/en/NAME.png and DIR/zh/NAME.png.\n";
         for (const Chapter& chapter : chapters)
-            std::cerr << "  " << chapter.name << '\n';
-        return 2;
+            (help ? std::cout : std::cerr) << "  " << chapter.name << '\n';
+        return help ? EXIT_SUCCESS : 2;
     }
 
     const test::Offscreen application;

@@ -1,5 +1,6 @@
 #include "platform/desktop/Mixer.h"
 
+#include "platform/desktop/Limiter.h"
 #include "platform/desktop/Mp3.h"
 #include "platform/desktop/SoundSystem.h"
 
@@ -59,12 +60,20 @@ struct Mixer::Song {
 
 Mixer::Mixer(SoundSystem& system, Finished finished)
     : m_finished(std::move(finished))
+    , m_limiter(std::make_unique<Limiter>(sampleRate))
+    // In floating point the sounds add up without clipping, and the limiter has the last word.
     , m_isOpen(system.connect() &&
-               Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, bufferSamples, nullptr, 0) == 0)
+               Mix_OpenAudioDevice(sampleRate, AUDIO_F32SYS, 2, bufferSamples, nullptr, 0) == 0)
 {
-    if (m_isOpen)
+    if (m_isOpen) {
         Mix_AllocateChannels(Audio::channelCount);
-    else
+        Mix_SetPostMix(
+            [](void* limiter, Uint8* stream, int bytes) {
+                static_cast<Limiter*>(limiter)->process(
+                    {reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float)});
+            },
+            m_limiter.get());
+    } else
         qInfo() << "Playing without sound:" << SDL_GetError();
     m_endWatch.setInterval(endWatchMs);
     m_endWatch.callOnTimeout([this] { reportFinished(); });

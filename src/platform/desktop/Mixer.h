@@ -10,6 +10,7 @@ struct Mix_Chunk;
 
 namespace brix {
 
+class Limiter;
 class SoundSystem;
 
 /// The open output device and what plays on it. Its calls may block, so it lives off the main thread.
@@ -42,6 +43,7 @@ private:
     void reportFinished();
 
     Finished m_finished;
+    std::unique_ptr<Limiter> m_limiter;
     bool m_isOpen;
     std::map<QString, Samples> m_effects;
     std::map<int, Clip> m_clips;

@@ -13,10 +13,15 @@ public:
 
     /// Does nothing while a notice is showing.
     void show(const Text& title, const Text& message);
+    /// Until `owner` goes, notices come down into `lane` (in stage coordinates), as narrow as it is, rather
+    /// than at the middle of the top edge: for a screen whose top holds what must stay in sight.
+    void keepToLane(const QObject& owner, const QRectF& lane);
 
 private:
     ViewManager& m_view;
     QPointer<Clip> m_banner;
+    QPointer<const QObject> m_laneOwner;
+    QRectF m_lane;
 };
 
 } // namespace brix

@@ -55,6 +55,8 @@ void pulse(Clip& icon)
     step(1.3).then([step] { step(0.7).then([step] { step(1); }); });
 }
 
+constexpr int balanceSize = 20;
+
 } // namespace
 
 PanelTreasure::PanelTreasure(Services& services)
@@ -82,14 +84,32 @@ void PanelTreasure::addBalance(const QString& name, Token token, const QRectF& a
     add<Panel>({}, area, PanelLook::Plain, area.height() / 2);
     Icon& icon = add<Icon>("i" + name, token, 37).at(area.left() + 26, area.center().y());
     const TextStyle style{
-        .size = 20, .bold = true, .align = Align::Right, .width = textRight - area.left() - 46};
+        .size = balanceSize, .bold = true, .align = Align::Right, .width = textRight - area.left() - 46};
     Label& amount = add<Label>(name, Text(), style).at(textRight, area.center().y());
-    const auto refresh = [&icon, &amount, token, &datas = services().profile.datas] {
+    m_balances.push_back(&amount);
+    const auto refresh = [this, &icon, &amount, token, &datas = services().profile.datas] {
         amount.setNumber(token == Token::Coin ? datas.coin() : datas.cash());
+        matchBalances();
         pulse(icon);
     };
     refresh();
     connect(&services().profile.events, changed, this, refresh);
+}
+
+void PanelTreasure::matchBalances()
+{
+    const auto setSize = [](Label& balance, int size) {
+        TextStyle style = balance.style();
+        style.size = size;
+        balance.setStyle(style);
+    };
+    int size = balanceSize;
+    for (Label* balance : m_balances) {
+        setSize(*balance, balanceSize);
+        size = std::min(size, balance->fontSize());
+    }
+    for (Label* balance : m_balances)
+        setSize(*balance, size);
 }
 
 void PanelTreasure::setupGift()

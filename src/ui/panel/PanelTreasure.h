@@ -6,6 +6,8 @@
 
 namespace brix {
 
+class Label;
+
 class DataEventManager;
 
 /// The player's coins and cash in the top right corner, with the ways to get more.
@@ -23,6 +25,10 @@ private:
     void playVideo();
     void onVideoClosed();
 
+    /// Both at the size at which both fit.
+    void matchBalances();
+
+    std::vector<Label*> m_balances;
     Clip& m_btnGift;
     Clip& m_freeCoins;
     BusyIndicator m_loading{services()};

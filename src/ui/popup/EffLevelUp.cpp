@@ -12,6 +12,10 @@
 namespace brix {
 
 EffLevelUp::EffLevelUp(Services& services)
+    : EffLevelUp(services, services.view.centre(), 1)
+{}
+
+EffLevelUp::EffLevelUp(Services& services, QPointF centre, double share)
     : IPopup(services.view.uiLayer())
     , m_view(services.view)
 {
@@ -26,8 +30,8 @@ EffLevelUp::EffLevelUp(Services& services)
         .at(0, -120);
     banner.add<Label>("level", levelText(level), TextStyle{.size = 28, .bold = true, .shadow = true})
         .at(0, 120);
-    setPos(m_view.centre());
-    setScale(m_view.ui_scale());
+    setPos(centre);
+    setScale(m_view.ui_scale() * share);
     m_view.addPopUp(*this);
 
     banner.setScale(2);

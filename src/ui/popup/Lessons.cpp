@@ -93,7 +93,7 @@ Clip& addPinkShot(Clip& holder)
     return cloth;
 }
 
-void addAiming(Clip& holder)
+void addAiming(Clip& holder, double)
 {
     addMarks(addPinkShot(holder), [](QPainter& painter) {
         const QPointF pointer(70, -24);
@@ -103,7 +103,7 @@ void addAiming(Clip& holder)
     });
 }
 
-void addFirstTask(Clip& holder)
+void addFirstTask(Clip& holder, double)
 {
     addMarks(addPinkShot(holder), [](QPainter& painter) {
         const QPointF pocket = toPoint(tableGeometry(SimType::Snooker).pockets[2].centre);
@@ -112,7 +112,7 @@ void addFirstTask(Clip& holder)
     });
 }
 
-void addBallInHand(Clip& holder)
+void addBallInHand(Clip& holder, double)
 {
     Clip& cloth = addTable(holder);
     const QPointF centre = toPoint(snookerD.centre);
@@ -132,13 +132,15 @@ void addBallInHand(Clip& holder)
     });
 }
 
-void addCaption(Clip& holder, const Text& words, double x, double y)
+void addCaption(Clip& holder, const Text& words, double size, double x, double y)
 {
-    holder.add<Label>({}, words, TextStyle{.size = 24, .bold = true, .color = palette::brass, .width = 160})
+    holder
+        .add<Label>({}, words,
+                    TextStyle{.size = size, .bold = true, .color = palette::brass, .width = 160 * size / 24})
         .at(x, y);
 }
 
-void addSpin(Clip& holder)
+void addSpin(Clip& holder, double captionSize)
 {
     constexpr double radius = 84;
     holder.add<Panel>({}, pictureBox, PanelLook::Well);
@@ -147,13 +149,13 @@ void addSpin(Clip& holder)
         drawSpinMark(painter, {0, 44}, 12);
         drawPointer(painter, {8, 50}, 34);
     });
-    addCaption(holder, {"Follow", "跟进"}, 0, -112);
-    addCaption(holder, {"Draw back", "拉回"}, 0, 114);
-    addCaption(holder, {"Left side", "左塞"}, -172, 0);
-    addCaption(holder, {"Right side", "右塞"}, 172, 0);
+    addCaption(holder, {"Follow", "跟进"}, captionSize, 0, -112);
+    addCaption(holder, {"Draw back", "拉回"}, captionSize, 0, 114);
+    addCaption(holder, {"Left side", "左塞"}, captionSize, -172, 0);
+    addCaption(holder, {"Right side", "右塞"}, captionSize, 172, 0);
 }
 
-void addStrike(Clip& holder)
+void addStrike(Clip& holder, double captionSize)
 {
     holder.add<Panel>({}, pictureBox, PanelLook::Well);
     holder.add<Picture>({}, pictureBox, [](QPainter& painter) {
@@ -170,8 +172,8 @@ void addStrike(Clip& holder)
         drawPowerButton(painter, 66);
         drawPointer(painter, {24, 24}, 38);
     });
-    addCaption(holder, {"Hold", "按住"}, 156, -100);
-    addCaption(holder, {"Let go!", "松手击球"}, -34, 52);
+    addCaption(holder, {"Hold", "按住"}, captionSize, 156, -100);
+    addCaption(holder, {"Let go!", "松手击球"}, captionSize, -34, 52);
 }
 
 } // namespace

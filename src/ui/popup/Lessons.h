@@ -10,10 +10,13 @@ namespace brix {
 struct Lesson {
     /// A picture lies within this size about its holder's origin.
     static constexpr QSizeF pictureSize{520, 280};
+    /// Of the words in a picture shown at its own size.
+    static constexpr double captionSize = 24;
 
     Text title;
     Text words;
-    void (*addPicture)(Clip& holder);
+    /// Draws the picture with its words at `captionSize`, which a smaller picture makes larger.
+    void (*addPicture)(Clip& holder, double captionSize);
 };
 
 /// Aiming, spin, striking, the ball in hand.

@@ -11,6 +11,7 @@ namespace {
 constexpr double pageWidth = 810;
 constexpr double pageHeight = 600;
 constexpr double margin = 20;
+constexpr double smallestText = 13;
 
 } // namespace
 
@@ -30,8 +31,9 @@ PopUpHelp::PopUpHelp(Services& services)
     for (const Lesson& lesson : controlLessons()) {
         add<Panel>({}, QRectF(-377, y - 60, 754, 120), PanelLook::Row, 14);
         Clip& picture = add<Clip>({}).at(-268, y);
-        picture.setScale(108 / Lesson::pictureSize.height());
-        lesson.addPicture(picture);
+        const double scale = 108 / Lesson::pictureSize.height();
+        picture.setScale(scale);
+        lesson.addPicture(picture, smallestText / scale);
         add<Label>({}, lesson.title, TextStyle{.size = 21, .bold = true, .align = Align::Left})
             .at(-146, y - 31);
         add<Label>(

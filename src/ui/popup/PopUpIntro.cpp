@@ -92,7 +92,7 @@ void PopUpIntro::showLesson()
     const Lesson& lesson = last ? firstTaskLesson() : controlLessons()[m_lesson];
     m_page->removeParts();
     addHeading(*m_page, lesson.title, -238);
-    lesson.addPicture(m_page->add<Clip>({}).at(0, -58));
+    lesson.addPicture(m_page->add<Clip>({}).at(0, -58), Lesson::captionSize);
     addWords(*m_page, lesson.words, 140);
 
     const auto drawDots = [current = m_lesson](QPainter& painter) {

@@ -23,8 +23,14 @@ PopUpPreview::PopUpPreview(Services& services, TableFamily family, int themeId)
     : IPopup(services.view.uiLayer())
     , m_view(services.view)
 {
-    setBox(centredBox(1136, 610));
-    add<TablePicture>("table", gameOf(family), themeId, 1080);
+    // Within a frame, as a cue is, with room around it to show that a tap closes it.
+    setBox(centredBox(1136, 640));
+    add<Panel>({}, centredBox(980, 600), PanelLook::Framed, 24);
+    const ThemeRow* theme = ShopConfig::getThemeDefine(family, themeId);
+    add<Label>("n", theme ? theme->name : Text{"Default", "默认"},
+               TextStyle{.size = 32, .bold = true, .color = palette::brass})
+        .at(0, -250);
+    add<TablePicture>("table", gameOf(family), themeId, 860).at(0, 28);
     grow();
 }
 

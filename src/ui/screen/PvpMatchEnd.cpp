@@ -1,13 +1,16 @@
 #include "ui/screen/PvpMatchEnd.h"
 
 #include "art/Button.h"
+#include "art/Label.h"
 #include "catalog/Localization.h"
 #include "online/Online.h"
 #include "profile/Profile.h"
 #include "sound/SoundManager.h"
 #include "ui/Navigator.h"
+#include "ui/frame/ViewManager.h"
 #include "ui/panel/MatchStartAnimation.h"
 #include "ui/panel/PanelExit.h"
+#include "ui/panel/PanelNotify.h"
 #include "ui/panel/PanelTreasure.h"
 #include "ui/panel/PlayerCard.h"
 #include "ui/popup/EffLevelUp.h"
@@ -19,6 +22,11 @@ namespace {
 constexpr double potY = 510;
 constexpr double beneathCardsY = 446;
 constexpr auto readyText = "ready";
+/// Of the exit button's corner, in the frame's pixels.
+constexpr double exitButtonRight = 81;
+constexpr double lanePadding = 12;
+/// Of the level-up card's size, so that it fits between the players' cards.
+constexpr double levelUpShare = 0.72;
 
 } // namespace
 
@@ -46,6 +54,7 @@ PvpMatchEnd::PvpMatchEnd(Services& services, IMatchResult result, bool robotOn)
         if (!multiplayer.currentRoom() || multiplayer.currentRoom()->userCount < 2)
             onOpponentGone();
     }
+    keepTheTopInSight();
     settle();
     slideInFrom(Qt::BottomEdge).then([this] { animate(); });
 }
@@ -61,6 +70,17 @@ void PvpMatchEnd::deleteMe()
 {
     services().profile.datas.submitData();
     VersusScreen::deleteMe();
+}
+
+void PvpMatchEnd::keepTheTopInSight()
+{
+    // Notices, of the achievements that the settlement brings, come down between the exit button and the
+    // room's name.
+    const double titleLeft = middle - std::max(m_title.textWidth(), m_subtitle.textWidth() + 32) / 2;
+    const double scale = services().view.ui_scale();
+    const double left = exitButtonRight * scale + lanePadding;
+    const double right = mapToScene(QPointF(titleLeft, 0)).x() - lanePadding;
+    services().notify.keepToLane(*this, {left, 0, right - left, 0});
 }
 
 void PvpMatchEnd::settle()
@@ -100,8 +120,8 @@ void PvpMatchEnd::showGains()
     score.tween(0.6).y(beneathCardsY).opacity(1).then([&score] {
         score.tween(0.6).delay(1).y(beneathCardsY - 250).opacity(0);
     });
-    if (m_myReward.levelUp)
-        services().open<EffLevelUp>();
+    if (m_myReward.levelUp) // Between the players' cards.
+        services().open<EffLevelUp>(mapToScene(QPointF(middle, cardsY)), levelUpShare);
     tween(0.6).delay(2).then([this] { showButtons(); });
 }
 

@@ -17,6 +17,7 @@ public:
 
 private:
     void onLeaving() override;
+    void keepTheTopInSight();
     void settle();
     void animate();
     void showGains();

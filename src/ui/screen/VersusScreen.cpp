@@ -16,17 +16,17 @@ VersusScreen::VersusScreen(Services& services, SimType game, PvpMode mode)
     : ViewState(services)
     , m_game(game)
     , m_mode(mode)
+    , m_title(add<Label>("title", nameOf(mode),
+                         TextStyle{.size = 34, .bold = true, .color = palette::brass, .shadow = true})
+                  .at(middle, 50))
+    , m_subtitle(add<Label>("mt", nameOf(game), TextStyle{.size = 20}).at(middle + 16, 94))
     , m_me(add<PlayerCard>("me", services).at(middle - cardDistance, cardsY))
     , m_op(add<PlayerCard>("op", services).at(middle + cardDistance, cardsY))
     , m_vs(
           add<Label>("vs", "VS", TextStyle{.size = 72, .bold = true, .color = palette::brass, .shadow = true})
               .at(middle, cardsY))
 {
-    add<Label>("title", nameOf(mode),
-               TextStyle{.size = 34, .bold = true, .color = palette::brass, .shadow = true})
-        .at(middle, 50);
-    const Label& name = add<Label>("mt", nameOf(game), TextStyle{.size = 20}).at(middle + 16, 94);
-    addGameBall(*this, game, 12).setPos(middle - 4 - name.textWidth() / 2, 94);
+    addGameBall(*this, game, 12).setPos(middle - 4 - m_subtitle.textWidth() / 2, 94);
 }
 
 void VersusScreen::leave(Callback next)

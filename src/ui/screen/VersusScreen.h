@@ -5,6 +5,7 @@
 
 namespace brix {
 
+class Label;
 class PanelExit;
 class PlayerCard;
 
@@ -27,6 +28,9 @@ protected:
 
     const SimType m_game;
     const PvpMode m_mode;
+    /// The room's name, and the game under it.
+    Label& m_title;
+    Label& m_subtitle;
     PlayerCard& m_me;
     PlayerCard& m_op;
     Clip& m_vs;
