@@ -199,11 +199,15 @@ TEST(Replay, AFoulOnTheRespottedBlackGivesTheFrameToTheOtherSide)
     Script frame(game, SimType::Snooker);
     frame.pot({Red, Green}).pot({Red, Yellow}, 6).pot({Red}).timeUp();
     frame.pot({Red, Yellow}, 6).pot({Red, Green, Yellow, Green, Brown, Blue}).timeUp();
-    const Player& replay = watch(game, frame.pot({Pink, Black}).timeUp().miss().record());
+    MatchRecord record = frame.pot({Pink, Black}).timeUp().miss().record();
+    // Whatever a record holds after the deciding shot is not played.
+    record.aclist.push_back({record.aclist.back().at, false, {Turning}, Black});
+    const Player& replay = watch(game, record);
     game.runUntil([&] { return replay.tableView().messages().contains("Duce,respot black ball."); });
     game.waitFor<PopReplayOver>();
     EXPECT_EQ(game.text("scoreA") + ':' + game.text("scoreB"), "43:36");
     EXPECT_TRUE(replay.stats().result().meWin);
+    EXPECT_TRUE(game.has("turnIconB") && !game.has("turnIconA"));
     EXPECT_EQ(replay.getSimulator().allBalls().size(), 2U);
 }
 
