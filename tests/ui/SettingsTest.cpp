@@ -44,6 +44,16 @@ TEST(Settings, RatingIsOfferedOnlyWhileTheConfigurationSaysOnline)
     }
 }
 
+TEST(Settings, AnEditionWithoutAStorePageCannotBeRated)
+{
+    Game game;
+    game.services().open<PopUpSetting>();
+    game.settle().tap("bRatePrompt").settle();
+    EXPECT_TRUE(game.has("PopUpSetting"));
+    EXPECT_TRUE(game.platform().desktop().openedUrls.isEmpty());
+    EXPECT_FALSE(game.services().profile.setting.commented());
+}
+
 TEST(Settings, TheFirstRatingEarnsOneGiftOnReturn)
 {
     Game game({.prepare = [](TestPlatform& platform) {
