@@ -4,11 +4,11 @@
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/read.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket/stream.hpp>
-
-#include <sys/socket.h>
 
 #include <deque>
 
@@ -18,57 +18,78 @@ namespace {
 namespace asio = boost::asio;
 namespace websocket = boost::beast::websocket;
 using asio::ip::tcp;
+using boost::system::error_code;
 
-constexpr timeval patience{.tv_sec = 5, .tv_usec = 0};
+constexpr auto patience = std::chrono::seconds(5);
 
-tcp::socket connected(asio::io_context& io, std::uint16_t port)
+/// Runs one asynchronous operation on the line's own loop, and gives up on it after a while.
+class Deadline {
+public:
+    template <class Start>
+    error_code within(tcp::socket& socket, Start start)
+    {
+        std::optional<error_code> result;
+        start([&result](error_code error, auto&&...) { result = error; });
+        m_io.restart();
+        m_io.run_for(patience);
+        if (!result) {
+            socket.cancel();
+            m_io.restart();
+            m_io.run();
+        }
+        return result.value_or(asio::error::timed_out);
+    }
+
+    asio::io_context& io() { return m_io; }
+
+private:
+    asio::io_context m_io;
+};
+
+const tcp::endpoint loopback(std::uint16_t port)
 {
-    tcp::socket socket(io);
-    socket.connect({asio::ip::address_v4::loopback(), port});
-    setsockopt(socket.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    setsockopt(socket.native_handle(), SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
-    return socket;
+    return {asio::ip::address_v4::loopback(), port};
 }
 
 class WebSocketLine final : public GameLine {
 public:
     WebSocketLine(std::uint16_t port, const std::string& authorization)
-        : m_socket(connected(m_io, port))
+        : m_socket(m_deadline.io())
     {
+        tcp::socket& tcp = m_socket.next_layer();
         m_socket.set_option(
             websocket::stream_base::decorator([authorization](websocket::request_type& request) {
                 if (!authorization.empty())
                     request.set("Authorization", authorization);
             }));
         m_socket.binary(true);
-        boost::system::error_code error;
-        m_socket.handshake("localhost", "/", error);
-        m_open = !error;
+        m_open = !m_deadline.within(tcp, [&](auto done) {
+            tcp.async_connect(loopback(port), done);
+        }) && !m_deadline.within(tcp, [&](auto done) { m_socket.async_handshake("localhost", "/", done); });
     }
 
     bool send(const wire::ClientMessage& message) override { return sendBytes(wire::encode(message)); }
 
     bool sendBytes(const std::string& bytes) override
     {
-        boost::system::error_code error;
-        if (m_open)
-            m_socket.write(asio::buffer(bytes), error);
-        return m_open = m_open && !error;
+        m_open = m_open && !m_deadline.within(m_socket.next_layer(), [&](auto done) {
+            m_socket.async_write(asio::buffer(bytes), done);
+        });
+        return m_open;
     }
 
     std::optional<wire::ServerMessage> next() override
     {
         boost::beast::flat_buffer buffer;
-        boost::system::error_code error;
-        if (m_open)
-            m_socket.read(buffer, error);
-        if (!m_open || error)
-            return m_open = false, std::nullopt;
+        m_open = m_open && !m_deadline.within(m_socket.next_layer(),
+                                              [&](auto done) { m_socket.async_read(buffer, done); });
+        if (!m_open)
+            return std::nullopt;
         return wire::decodeServerMessage(boost::beast::buffers_to_string(buffer.data()));
     }
 
 private:
-    asio::io_context m_io;
+    Deadline m_deadline;
     websocket::stream<tcp::socket> m_socket;
     bool m_open = false;
 };
@@ -111,9 +132,9 @@ public:
         }
         if (m_waiting.empty())
             return std::nullopt;
-        const std::string next = std::move(m_waiting.front());
+        const std::string message = std::move(m_waiting.front());
         m_waiting.pop_front();
-        return wire::decodeServerMessage(next);
+        return wire::decodeServerMessage(message);
     }
 
 private:
@@ -144,15 +165,15 @@ std::string requestText(const server::HttpRequest& request)
 
 HttpAnswer sendRequest(std::uint16_t port, const std::string& bytes)
 {
-    asio::io_context io;
-    boost::system::error_code error;
-    tcp::socket socket = connected(io, port);
-    asio::write(socket, asio::buffer(bytes), error);
-    socket.shutdown(tcp::socket::shutdown_send, error);
+    Deadline deadline;
+    tcp::socket socket(deadline.io());
+    if (deadline.within(socket, [&](auto done) { socket.async_connect(loopback(port), done); }))
+        return {};
+    deadline.within(socket, [&](auto done) { asio::async_write(socket, asio::buffer(bytes), done); });
+    error_code ignored;
+    socket.shutdown(tcp::socket::shutdown_send, ignored);
     std::string whole;
-    char chunk[16384];
-    for (std::size_t got = 0; (got = socket.read_some(asio::buffer(chunk), error)) > 0 || !error;)
-        whole.append(chunk, got);
+    deadline.within(socket, [&](auto done) { asio::async_read(socket, asio::dynamic_buffer(whole), done); });
     const std::size_t body = whole.find("\r\n\r\n");
     if (!whole.starts_with("HTTP/1.") || whole.size() < 12 || body == std::string::npos)
         return {};

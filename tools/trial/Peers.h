@@ -20,7 +20,7 @@ struct HttpAnswer {
 
 /// The request as a game writes it, one per connection.
 std::string requestText(const server::HttpRequest& request);
-/// Sends those bytes, as they are, and reads the answer.
+/// Sends those bytes, as they are, and reads the answer; none when nobody listens.
 HttpAnswer sendRequest(std::uint16_t port, const std::string& bytes);
 inline HttpAnswer sendRequest(std::uint16_t port, const server::HttpRequest& request)
 {
