@@ -1,30 +1,11 @@
 // Two games meet through a reverse proxy that speaks https, as tests/proxy/through-nginx sets it up.
 
-#include "online/OnlineGame.h"
-#include "platform/desktop/NetworkHttp.h"
-#include "platform/desktop/NetworkSockets.h"
+#include "online/RealNetwork.h"
 
-#include <QCoreApplication>
 #include <QSslConfiguration>
-#include <QTimer>
 
 namespace brix::test {
 namespace {
-
-bool waitUntil(const std::function<bool()>& done)
-{
-    QTimer limit;
-    limit.setSingleShot(true);
-    limit.start(std::chrono::seconds(30));
-    while (!done() && limit.isActive())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return done();
-}
-
-bool hears(OnlineGame& game, const QString& event)
-{
-    return waitUntil([&] { return game.events.contains(event); }) && game.events.removeOne(event);
-}
 
 /// The proxy's certificate is its own: only this test trusts it, beside the system's authorities.
 void trust(const QString& certificateFile)
@@ -53,10 +34,7 @@ TEST(ThroughAProxy, TwoGamesPlayOverHttpsAndWssOnly)
     QImage photo(32, 32, QImage::Format_RGB32);
     photo.fill(Qt::darkGreen);
     for (OnlineGame* game : {&ann, &bob}) {
-        Platform& platform = game->platform;
-        platform.http = std::make_unique<NetworkHttp>(platform.clock);
-        platform.sockets = std::make_unique<NetworkSockets>(platform.clock);
-        game->moth.server().setServerRoot(root);
+        useRealNetwork(*game, root);
         game->online.identity.registeUser(game == &ann ? "Ann" : "Bob", photo);
         game->online.backEnd.ActivateOnce(game->id());
         // The game port is not what the game is told of: the proxy's WebSocket is.
