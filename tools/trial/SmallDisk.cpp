@@ -3,9 +3,10 @@
 #include <QDir>
 
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
@@ -18,20 +19,6 @@ bool run(const std::string& command)
     return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-std::string outputOf(const std::string& command)
-{
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char line[256];
-        while (std::fgets(line, sizeof line, pipe))
-            output += line;
-        pclose(pipe);
-    }
-    while (!output.empty() && output.back() == '\n')
-        output.pop_back();
-    return output;
-}
-
 std::string quoted(const QString& path)
 {
     return '\'' + path.toStdString() + '\'';
@@ -42,11 +29,15 @@ std::string quoted(const QString& path)
 SmallDisk::SmallDisk(int megabytes)
 {
     QDir().mkpath(path());
+    // In a mount namespace of its own, whatever is mounted goes when the trial does, even if it is killed;
+    // a loop device that `mount` has set up goes with it.
+    const bool ownMounts = geteuid() == 0 && unshare(CLONE_NEWNS) == 0 &&
+                           mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
     const QString image = m_work.filePath("image");
-    if (geteuid() == 0 && run("truncate -s " + std::to_string(megabytes) + "M " + quoted(image)) &&
+    if (ownMounts && run("truncate -s " + std::to_string(megabytes) + "M " + quoted(image)) &&
         run("mkfs.ext4 -q -F " + quoted(image)) && mountImage()) {
         m_kind = Kind::Image;
-    } else if (geteuid() == 0 &&
+    } else if (ownMounts &&
                run("mount -t tmpfs -o size=" + std::to_string(megabytes) + "m tmpfs " + quoted(path()))) {
         m_kind = Kind::Memory;
     }
@@ -70,20 +61,13 @@ const char* SmallDisk::description() const
 bool SmallDisk::mountImage()
 {
     // Journal commits a minute apart: what is not waited for stays off the disk for the whole round.
-    m_device = outputOf("losetup -f --show " + quoted(m_work.filePath("image")) + " 2>/dev/null");
-    if (!m_device.empty() && run("mount -o commit=60 " + m_device + ' ' + quoted(path())))
-        return true;
-    if (!m_device.empty())
-        run("losetup -d " + std::exchange(m_device, ""));
-    return false;
+    return run("mount -o loop,commit=60 " + quoted(m_work.filePath("image")) + ' ' + quoted(path()));
 }
 
 void SmallDisk::unmount()
 {
     if (m_kind != Kind::Folder)
         run("umount " + quoted(path()));
-    if (!m_device.empty())
-        run("losetup -d " + std::exchange(m_device, ""));
 }
 
 void SmallDisk::cutPower()

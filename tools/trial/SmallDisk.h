@@ -8,6 +8,7 @@ namespace brix::bench {
 
 /// A small file system of its own, so that it can fill up. Best an ext4 image on a loop device, whose
 /// image holds only what has reached the disk; else a tmpfs; else, where nothing may be mounted, a folder.
+/// Make it before any thread starts.
 class SmallDisk {
 public:
     enum class Kind { Image, Memory, Folder };
@@ -34,7 +35,6 @@ private:
 
     QTemporaryDir m_work;
     Kind m_kind = Kind::Folder;
-    std::string m_device;
 };
 
 } // namespace brix::bench
