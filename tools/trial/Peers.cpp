@@ -104,6 +104,12 @@ public:
         m_session = opened.status == 200 ? opened.body : "";
     }
 
+    ~TunnelLine() override
+    {
+        if (!m_session.empty())
+            post("/tunnel/close?session=" + m_session, "");
+    }
+
     bool send(const wire::ClientMessage& message) override { return sendBytes(wire::encode(message)); }
 
     bool sendBytes(const std::string& bytes) override
