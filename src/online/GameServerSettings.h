@@ -12,6 +12,8 @@ struct GameServerSettings {
     int GAME_PORT = 9933;
     QString GAME_ZONE = wire::defaultZone;
     int GAME_HEARTBEAT = 3000; ///< Milliseconds.
+    /// Where the WebSocket is on that host, such as the path of a reverse proxy.
+    QString GAME_PATH = "/";
 };
 
 } // namespace brix

@@ -13,14 +13,22 @@ namespace {
 constexpr int tunnelPort = 8888;
 constexpr int maxRoomsFound = 5;
 
-/// A game server beside the back end shares its HTTP port, whichever that is.
+bool isSecure(const QString& backEndRoot)
+{
+    return QUrl(backEndRoot).scheme() == "https";
+}
+
+/// A game server beside the back end shares its HTTP port, whichever that is. One behind https is
+/// reached by https, where the proxy listens.
 QString tunnelRoot(const QString& gameHost, const QString& backEndRoot)
 {
     if (QUrl(backEndRoot).host() == gameHost)
         return backEndRoot;
-    QUrl root("http:");
+    QUrl root;
+    root.setScheme(isSecure(backEndRoot) ? "https" : "http");
     root.setHost(gameHost);
-    root.setPort(tunnelPort);
+    if (!isSecure(backEndRoot))
+        root.setPort(tunnelPort);
     return root.toString(QUrl::FullyEncoded);
 }
 
@@ -53,8 +61,9 @@ void SFSController::connect(const GameServerSettings& server, const QString& gro
     m_roomGroup = group.toStdString();
     m_zone = clipped(server.GAME_ZONE);
     m_heartbeat.setIntervalOnce(server.GAME_HEARTBEAT);
-    m_client.open({server.GAME_HOST, server.GAME_PORT},
-                  tunnelRoot(server.GAME_HOST, m_moth.server().SERVER_ROOT()));
+    const QString& backEndRoot = m_moth.server().SERVER_ROOT();
+    m_client.open({server.GAME_HOST, server.GAME_PORT, isSecure(backEndRoot), server.GAME_PATH},
+                  tunnelRoot(server.GAME_HOST, backEndRoot));
 }
 
 void SFSController::logOut()

@@ -78,6 +78,8 @@ void ServerHandler::adoptGameSettings(const Json& answer)
         m_gameServer.GAME_ZONE = zone;
     if (const int heartbeat = intAt(answer, "heartbeat"); heartbeat > 0)
         m_gameServer.GAME_HEARTBEAT = heartbeat;
+    if (const QString path = textAt(answer, "path"); path.startsWith('/'))
+        m_gameServer.GAME_PATH = path;
 }
 
 void ServerHandler::reportActivityIfDue()

@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 namespace brix {
@@ -33,7 +36,22 @@ std::optional<QByteArray> Folder::read(const QString& name) const
     return file.readAll();
 }
 
-// QSaveFile would wait for the disk, and saves happen in the middle of a frame.
+namespace {
+
+/// Waits until what was written to the file, or to the directory's list of names, is on the disk.
+bool reachesDisk(const QString& path, int handle = -1)
+{
+    const int own = handle < 0 ? ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC) : -1;
+    const bool synced = (handle < 0 ? own : handle) >= 0 && ::fsync(handle < 0 ? own : handle) == 0;
+    if (own >= 0)
+        ::close(own);
+    return synced;
+}
+
+} // namespace
+
+// Without the waits for the disk, a power cut after the rename could leave an empty file, or the old one,
+// in place of what was reported saved: the player's key among them.
 bool Folder::write(const QString& name, const QByteArray& content) const
 {
     const auto fail = [&](const QString& reason) {
@@ -49,18 +67,31 @@ bool Folder::write(const QString& name, const QByteArray& content) const
     QTemporaryFile draft(directory + "/.draft-XXXXXX");
     if (!draft.open() || draft.write(content) != content.size() || !draft.flush())
         return fail(draft.errorString());
+    if (!reachesDisk(draft.fileName(), draft.handle()))
+        return fail("the disk does not keep it");
 
     std::error_code error;
     std::filesystem::rename(draft.fileName().toStdU16String(), target.toStdU16String(), error);
     if (error)
         return fail(QString::fromStdString(error.message()));
     draft.setAutoRemove(false);
+    if (!reachesDisk(directory))
+        return fail("the disk does not keep the new name");
     return true;
 }
 
 bool Folder::remove(const QString& name) const
 {
     return exists(name) && QFile::remove(path(name));
+}
+
+void Folder::keepAside(const QString& name) const
+{
+    QString aside = name + ".damaged";
+    for (int number = 2; exists(aside); ++number)
+        aside = name + ".damaged-" + QString::number(number);
+    QFile::rename(path(name), path(aside));
+    qWarning().noquote() << "An unreadable file was kept as" << path(aside);
 }
 
 void Folder::removeAll() const

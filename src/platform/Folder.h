@@ -20,8 +20,11 @@ public:
     bool exists(const QString& name) const;
     std::optional<QByteArray> read(const QString& name) const;
     /// Replaces the file atomically with one that only the user can read, making its directories as
-    /// needed. A failure is logged and leaves the old content.
+    /// needed. The new content is on the disk when it returns true. A failure is logged and leaves the old
+    /// content.
     bool write(const QString& name, const QByteArray& content) const;
+    /// Renames the file to "name.damaged", or a numbered name beside it, and logs where it went.
+    void keepAside(const QString& name) const;
     bool remove(const QString& name) const;
     /// Deletes the directory with all that it holds.
     void removeAll() const;

@@ -15,6 +15,8 @@
 #include "platform/Stores.h"
 #include "platform/SystemInfo.h"
 
+#include <optional>
+
 namespace brix {
 
 /// Everything that one device supplies to one game. `DesktopPlatform` fills it with the real things,
@@ -25,7 +27,8 @@ public:
     virtual ~Platform() = default;
 
     /// The value of the `Authorization` header by which the back end and the game server know this
-    /// installation. Its random key is made at the first use and kept in a private file.
+    /// installation. Its random key is made at the first use and kept in a private file. Empty while a
+    /// key that is there cannot be read: that one is left alone, for only it can act for the player.
     const QByteArray& authorization();
 
     SystemInfo system;
@@ -56,10 +59,12 @@ public:
     std::map<QString, std::unique_ptr<ExtensionContext>> extensions;
 
 private:
-    QByteArray m_authorization;
+    std::optional<QByteArray> m_authorization;
 };
 
-/// The secret of `bytes` random bytes, as hex digits, that is kept in the file `name`; made when missing.
-QByteArray keptRandomHex(const Folder& folder, const QString& name, int bytes);
+/// The secret of `bytes` random bytes, as lower-case hex digits, that is kept in the file `name`. It is
+/// made when the file is missing, and when the file holds something else, which is kept aside first.
+/// Nothing, and a warning, when the file is there but cannot be read.
+std::optional<QByteArray> keptRandomHex(const Folder& folder, const QString& name, int bytes);
 
 } // namespace brix

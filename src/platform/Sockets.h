@@ -29,6 +29,10 @@ signals:
 struct SocketAddress {
     QString host;
     int port = 0;
+    /// Over TLS, as `wss://`: always where the back end is reached over https, for the key goes along.
+    bool secure = false;
+    /// Where the WebSocket is, on that host and port.
+    QString path = "/";
 };
 
 /// The device's way to other machines, beside HTTP.

@@ -1,8 +1,6 @@
 #include "platform/Stores.h"
 
 #include <QCryptographicHash>
-#include <QDebug>
-#include <QFile>
 #include <QUrl>
 
 namespace brix {
@@ -28,21 +26,12 @@ Store::Store(Folder folder, const QString& name)
     if (Json stored = parseJson(m_folder.read(m_fileName).value_or("")); stored.is_object())
         m_data = std::move(stored);
     else
-        keepDamagedFile();
+        m_folder.keepAside(m_fileName);
 }
 
 bool Store::flush() const
 {
     return m_folder.write(m_fileName, toJsonText(m_data));
-}
-
-void Store::keepDamagedFile() const
-{
-    QString aside = m_fileName + ".damaged";
-    for (int number = 2; m_folder.exists(aside); ++number)
-        aside = m_fileName + ".damaged-" + QString::number(number);
-    QFile::rename(m_folder.path(m_fileName), m_folder.path(aside));
-    qWarning().noquote() << "An unreadable store was kept as" << m_folder.path(aside);
 }
 
 Stores::Stores(Folder folder)

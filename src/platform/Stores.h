@@ -19,8 +19,6 @@ public:
     bool flush() const;
 
 private:
-    void keepDamagedFile() const;
-
     Folder m_folder;
     QString m_fileName;
     Json m_data = Json::object();

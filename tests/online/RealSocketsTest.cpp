@@ -1,29 +1,8 @@
-#include "online/OnlineGame.h"
-#include "platform/desktop/NetworkHttp.h"
-#include "platform/desktop/NetworkSockets.h"
+#include "online/RealNetwork.h"
 #include "server/Server.h"
-
-#include <QCoreApplication>
-#include <QTimer>
 
 namespace brix::test {
 namespace {
-
-/// Lets the real network work until `done` holds. The limit only keeps a fault from hanging the test.
-bool waitUntil(const std::function<bool()>& done)
-{
-    QTimer limit;
-    limit.setSingleShot(true);
-    limit.start(std::chrono::seconds(30));
-    while (!done() && limit.isActive())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return done();
-}
-
-bool hears(OnlineGame& game, const QString& event)
-{
-    return waitUntil([&] { return game.events.contains(event); }) && game.events.removeOne(event);
-}
 
 TEST(RealSockets, APlayerOnAWebSocketMeetsOneInTheTunnelAndBothNoticeTheServerGo)
 {
@@ -37,9 +16,7 @@ TEST(RealSockets, APlayerOnAWebSocketMeetsOneInTheTunnelAndBothNoticeTheServerGo
 
     for (const auto& [game, address] : {std::pair{&direct, open}, std::pair{&tunnelled, blocked}}) {
         Platform& platform = game->platform;
-        platform.http = std::make_unique<NetworkHttp>(platform.clock);
-        platform.sockets = std::make_unique<NetworkSockets>(platform.clock);
-        game->moth.server().setServerRoot("http://127.0.0.1:" + QString::number(server->httpPort()));
+        useRealNetwork(*game, "http://127.0.0.1:" + QString::number(server->httpPort()));
         game->online.identity.registeUser("Guest", {});
 
         std::optional<bool> reachable;

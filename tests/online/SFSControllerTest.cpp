@@ -147,14 +147,47 @@ TEST_F(Multiplayer, ConnectingAlwaysEndsInAnAnswer)
     EXPECT_EQ(outcomeAfter([] {}), "connection");
 }
 
-TEST_F(Multiplayer, AGameServerOnAnotherHostIsTunnelledToOnItsOwnPortWithTheKey)
+/// Notes where the game opens its WebSockets, and lets the network behind answer.
+struct NotingSockets final : Sockets {
+    explicit NotingSockets(std::unique_ptr<Sockets> network)
+        : network(std::move(network))
+    {}
+
+    Socket* open(const SocketAddress& address, const QByteArray& authorization, QObject* owner) override
+    {
+        opened.push_back(address);
+        return network->open(address, authorization, owner);
+    }
+
+    void probe(const SocketAddress& address, const QObject* context, std::function<void(bool)> done) override
+    {
+        network->probe(address, context, std::move(done));
+    }
+
+    std::unique_ptr<Sockets> network;
+    std::vector<SocketAddress> opened;
+};
+
+TEST_F(Multiplayer, AGameServerOnAnotherHostIsReachedWithTheKeyAsSecurelyAsTheBackEnd)
 {
     server.webSocketsAllowed = false;
-    ann.sfs.connect({.GAME_HOST = "far.test"}, "snooker1");
-    settle();
-    EXPECT_EQ(ann.platform.network().requestsFor("/tunnel/open").at(0).url,
-              "http://far.test:8888/tunnel/open");
-    EXPECT_THAT(ann.heard(), ElementsAre("ready"));
+    const std::tuple<QString, QString, bool, QString> cases[] = {
+        {"Cy", "http://brix.test", false, "http://far.test:8888/tunnel/open"},
+        {"Di", "https://brix.test/api", true, "https://far.test/tunnel/open"},
+    };
+    for (const auto& [name, root, secure, tunnel] : cases) {
+        OnlineGame game(server, name);
+        game.moth.server().setServerRoot(root);
+        auto* sockets = new NotingSockets(std::move(game.platform.sockets));
+        game.platform.sockets.reset(sockets);
+        game.sfs.connect({.GAME_HOST = "far.test", .GAME_PATH = "/api/game"}, "snooker1");
+        settle();
+        ASSERT_EQ(sockets->opened.size(), 1U);
+        EXPECT_EQ(sockets->opened[0].secure, secure);
+        EXPECT_EQ(sockets->opened[0].path, "/api/game");
+        EXPECT_EQ(game.platform.network().requestsFor("/tunnel/open").at(0).url, tunnel);
+        EXPECT_THAT(game.heard(), ElementsAre("ready"));
+    }
 }
 
 TEST_F(Multiplayer, TheHeartbeatKeepsItsFirstIntervalRestsInTheBackgroundAndStopsOutsideARoom)

@@ -28,10 +28,11 @@ struct BackEndClient : testing::Test {
 TEST(GameSettings, AnAnswerReplacesOnlyWhatItSoundlyGives)
 {
     const std::pair<QByteArray, QString> cases[] = {
-        {R"({"host": "h", "port": "7", "zone": "Z", "heartbeat": 500})", "h 7 Z 500"},
-        {R"({"port": 7})", "brix.test 7 BRIX 3000"},
-        {R"({"host": [], "port": 70000, "zone": "", "heartbeat": 0})", "brix.test 9933 BRIX 3000"},
-        {"<html>", "brix.test 9933 BRIX 3000"},
+        {R"({"host": "h", "port": "7", "zone": "Z", "heartbeat": 500, "path": "/game"})", "h 7 Z 500 /game"},
+        {R"({"port": 7})", "brix.test 7 BRIX 3000 /"},
+        {R"({"host": [], "port": 70000, "zone": "", "heartbeat": 0, "path": "game"})",
+         "brix.test 9933 BRIX 3000 /"},
+        {"<html>", "brix.test 9933 BRIX 3000 /"},
     };
     for (const auto& [answer, expected] : cases) {
         OnlineGame game;
@@ -39,8 +40,8 @@ TEST(GameSettings, AnAnswerReplacesOnlyWhatItSoundlyGives)
         game.online.backEnd.ActivateOnce("player-001");
         game.online.backEnd.ActivateOnce("player-002");
         game.platform.runFrames();
-        const auto& [host, port, zone, heartbeat] = game.online.backEnd.gameServer();
-        EXPECT_EQ(QString("%1 %2 %3 %4").arg(host).arg(port).arg(zone).arg(heartbeat), expected);
+        const auto& [host, port, zone, heartbeat, path] = game.online.backEnd.gameServer();
+        EXPECT_EQ(QString("%1 %2 %3 %4 %5").arg(host).arg(port).arg(zone).arg(heartbeat).arg(path), expected);
         EXPECT_EQ(game.platform.network().requestsFor("/game_setting.php").size(), 1);
     }
 }

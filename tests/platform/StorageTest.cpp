@@ -2,6 +2,7 @@
 #include "support/TestPlatform.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -75,6 +76,40 @@ TEST(Installation, KeepsItsOwnAddressAndAPrivateKey)
     EXPECT_NE(first.authorization(), other.authorization());
     EXPECT_FALSE(QFile::permissions(first.home.path("installation-key")) &
                  (QFile::ReadGroup | QFile::ReadOther));
+}
+
+TEST(Installation, AKeyThatCannotBeReadIsNeverReplaced)
+{
+    const QByteArray key = QByteArray(64, 'a');
+    const std::function<void(Folder&)> unreadable[] = {
+        [](Folder& home) { QDir().mkpath(home.path("installation-key")); },
+        [](Folder& home) {
+            QDir().mkpath(home.root());
+            QFile::link(home.path("drive-that-is-not-there/key"), home.path("installation-key"));
+        },
+    };
+    for (const auto& make : unreadable) {
+        TestPlatform platform;
+        make(platform.home);
+        EXPECT_EQ(platform.authorization(), "");
+        EXPECT_TRUE(QFileInfo(platform.home.path("installation-key")).isDir() ||
+                    QFileInfo(platform.home.path("installation-key")).isSymLink());
+        EXPECT_EQ(QDir(platform.home.root()).entryList(QDir::Files).filter("installation-key"),
+                  QStringList());
+    }
+
+    // One that reads as something else is kept aside, and a new one is made; a key with a line break or in
+    // upper case is still the key.
+    const std::pair<QByteArray, bool> contents[] = {
+        {key.toUpper() + "\n", true}, {key.left(63), false}, {key.left(62) + "zz", false}, {"", false}};
+    for (const auto& [content, isKey] : contents) {
+        TestPlatform platform;
+        platform.home.write("installation-key", content);
+        EXPECT_EQ(platform.authorization() == "Bearer " + key, isKey) << content.toStdString();
+        EXPECT_THAT(platform.authorization().toStdString(), testing::MatchesRegex("Bearer [0-9a-f]{64}"));
+        EXPECT_EQ(platform.home.read("installation-key.damaged"),
+                  isKey ? std::nullopt : std::optional(content));
+    }
 }
 
 TEST(AppSettings, AMalformedFileIsNamedWithItsFault)

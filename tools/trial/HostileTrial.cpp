@@ -1,6 +1,9 @@
 #include "Mutator.h"
+#include "Peers.h"
 #include "Pick.h"
 #include "Trials.h"
+#include "bench/server/Population.h"
+#include "bench/server/ServerProcess.h"
 #include "driver/Club.h"
 #include "engine/sim/Tables.h"
 #include "platform/Archive.h"
@@ -15,7 +18,9 @@
 #include "ui/popup/PopUpPlayerDetail.h"
 #include "wire/Codec.h"
 
+#include <QBuffer>
 #include <QDirIterator>
+#include <QImage>
 
 #include <iostream>
 
@@ -69,6 +74,88 @@ struct Samples {
     /// The device, and its stores, photo and replay by their place on its disk.
     QString address;
     std::vector<std::pair<QString, QByteArray>> stores;
+};
+
+/// A brix-server process, reached as games reach it, and players on it who each have their own key.
+class LiveServer {
+public:
+    static constexpr long playerCount = 4;
+
+    explicit LiveServer(const MatchRecord& match)
+        : m_match(toJsonText(match.toJson()).toStdString())
+        , m_process((storePlayers(m_data.path().toStdString(), playerCount), m_data.path().toStdString()))
+    {
+        for (long player = 0; player < playerCount; ++player)
+            m_buddies.push_back(buddyListOf(player));
+    }
+
+    std::uint16_t httpPort() const { return m_process.httpPort(); }
+    std::uint16_t gamePort() const { return m_process.gamePort(); }
+
+    /// Everything that the back end shows of the players, read as anybody can.
+    std::vector<std::string> shown() const
+    {
+        std::vector<std::string> seen;
+        for (long player = 0; player < playerCount; ++player) {
+            seen.push_back(honest(player, server::test::download(playerId(player))).body);
+            seen.push_back(honest(player, server::test::get("/geticon.php?pid=" + playerId(player))).body);
+        }
+        seen.push_back(honest(0, server::test::get("/getmatchrecord.php")).body);
+        return seen;
+    }
+
+    /// The kinds of write that a game makes, as `player` would make them next.
+    server::HttpRequest write(long player, int kind)
+    {
+        using namespace server::test;
+        const std::string id = playerId(player);
+        server::HttpRequest request;
+        switch (kind % 3) {
+        case 0: request = upload(id, playerRecord(player, ++m_stamp)); break;
+        case 1: {
+            QImage picture(16, 16, QImage::Format_RGB32);
+            picture.fill(QColor::fromRgb(static_cast<QRgb>(++m_stamp * 2654435761U)));
+            QByteArray png;
+            QBuffer buffer(&png);
+            picture.save(&buffer, "PNG");
+            request = post("/iconupload.php?pid=" + id, png.toStdString());
+            break;
+        }
+        default:
+            request = post("/matchrecord.php?playerID=" + id + "&t=1",
+                           "jsonData=" + escaped(server::toBase64(m_match)) + "&pid=" + id +
+                               "&d=dev&e=" + escaped(wire::integrityToken(id, "dev")));
+        }
+        request.authorization = authorization(player);
+        return request;
+    }
+
+    HttpAnswer honest(long player, server::HttpRequest request) const
+    {
+        request.authorization = authorization(player);
+        return sendRequest(httpPort(), request);
+    }
+
+    /// What the player's own game finds in its buddy list.
+    std::string buddyListOf(long player) const
+    {
+        const auto line = GameLine::webSocket(gamePort(), authorization(player));
+        line->send(wire::Login{wire::defaultZone, playerId(player)});
+        require(line->await<wire::LoggedIn>().has_value(), "a player cannot log in with the own key");
+        line->send(wire::LoadBuddyList{});
+        const auto list = line->await<wire::BuddyList>();
+        require(list.has_value(), "a player gets no buddy list");
+        return wire::encode(wire::ServerMessage(*list));
+    }
+
+    /// What each player's buddy list should be.
+    std::vector<std::string> m_buddies;
+
+private:
+    std::string m_match;
+    QTemporaryDir m_data;
+    ServerProcess m_process;
+    long m_stamp = 1;
 };
 
 /// Each public function makes one damaged input, feeds it to a border, and throws if that does harm.
@@ -192,6 +279,75 @@ public:
         require(m_backEnd.handle(request).status < 500, "a request has made the back end fail");
     }
 
+    /// Through the server's real sockets, somebody writes as another player, or damages an honest request
+    /// of their own. Nothing that is refused may change anything, and honest players still get answers.
+    void liveServer()
+    {
+        LiveServer& live = m_live ? *m_live : m_live.emplace(m_samples.match);
+        const long attacker = m_random.below(LiveServer::playerCount);
+        const long victim =
+            (attacker + 1 + m_random.below(LiveServer::playerCount - 1)) % LiveServer::playerCount;
+        const std::vector<std::string> before = live.shown();
+        const auto unchanged = [&] {
+            require(live.shown() == before, "a refused request has changed something");
+        };
+        switch (m_random.below(6)) {
+        case 0: { // A write as the victim, with the attacker's key, with none or with a made-up one.
+            server::HttpRequest request = live.write(victim, m_random.below(3));
+            const std::string keys[] = {authorization(attacker), "", "Bearer " + std::string(64, 'f'),
+                                        m_mutate.bytes(authorization(victim))};
+            request.authorization = pick(m_random, std::vector(std::begin(keys), std::end(keys)));
+            if (request.authorization == authorization(victim))
+                return;
+            const HttpAnswer answer = sendRequest(live.httpPort(), request);
+            require(answer.status != 200, "a stranger has written as another player");
+            unchanged();
+            break;
+        }
+        case 1: { // An honest request of the attacker's own, damaged anywhere.
+            const std::string bytes = m_mutate.bytes(requestText(live.write(attacker, m_random.below(3))));
+            const HttpAnswer answer = sendRequest(live.httpPort(), bytes);
+            require(answer.status != 500, "a request has made the back end fail");
+            if (answer.status != 200)
+                unchanged();
+            break;
+        }
+        case 2:
+        case 3: { // The game server, logged in to as the victim, by WebSocket or through the tunnel.
+            const auto line = m_random.below(2)
+                                  ? GameLine::webSocket(live.gamePort(), authorization(attacker))
+                                  : GameLine::tunnel(live.httpPort(), authorization(attacker));
+            line->send(wire::Login{wire::defaultZone, playerId(victim)});
+            const auto answer = line->next();
+            require(!answer || !std::holds_alternative<wire::LoggedIn>(*answer),
+                    "a stranger has logged in as another player");
+            line->send(wire::AddBuddy{playerId(attacker)});
+            line->send(wire::SetBuddyVariables{{{"$mark", true}}});
+            require(live.buddyListOf(victim) == live.m_buddies[victim],
+                    "a stranger has changed a buddy list");
+            break;
+        }
+        case 4: { // Damaged WebSocket messages after an honest login.
+            const auto line = GameLine::webSocket(live.gamePort(), authorization(attacker));
+            line->send(wire::Login{wire::defaultZone, playerId(attacker)});
+            line->await<wire::LoggedIn>();
+            line->sendBytes(m_mutate.cbor(wire::encode(wire::SetBuddyVariables{{{"$v", true}}})));
+            line->sendBytes(m_mutate.bytes(wire::encode(wire::AddBuddy{playerId(victim)})));
+            require(live.buddyListOf(victim) == live.m_buddies[victim],
+                    "a stranger has changed a buddy list");
+            live.m_buddies[attacker] = live.buddyListOf(attacker);
+            unchanged();
+            break;
+        }
+        default: { // The attacker's own honest write is taken, and shows.
+            const int kind = m_random.below(2);
+            require(sendRequest(live.httpPort(), live.write(attacker, kind)).status == 200,
+                    "the server has refused an honest write");
+            require(live.shown() != before, "an acknowledged write does not show");
+        }
+        }
+    }
+
     /// A visit to the game server in which one message is damaged, and then one of the answers.
     void message()
     {
@@ -256,6 +412,7 @@ private:
     std::vector<std::string> m_answers;
     server::GameServer m_gameServer{server::directAccess(m_store), m_clock};
     server::PeerId m_lastPeer = 0;
+    std::optional<LiveServer> m_live;
 };
 
 struct Border {
@@ -266,7 +423,8 @@ struct Border {
 const std::vector<Border> cheapBorders = {
     {"peer action", &Attacker::peerAction},       {"player record", &Attacker::playerRecord},
     {"match record", &Attacker::matchRecord},     {"archive", &Attacker::archive},
-    {"server request", &Attacker::serverRequest}, {"message", &Attacker::message}};
+    {"server request", &Attacker::serverRequest}, {"message", &Attacker::message},
+    {"live server", &Attacker::liveServer}};
 
 /// Each of these starts a whole game.
 const std::vector<Border> costlyBorders = {{"back-end answer", &Attacker::backEndAnswers},

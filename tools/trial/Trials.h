@@ -8,10 +8,12 @@ namespace brix::bench {
 /// Times the frames of the menus, the switches and each table, at 1920 x 1080.
 bool runFrames(Amount framesOfAiming);
 
-/// Feeds damaged copies of honest inputs to every border of the game and the server.
+/// Feeds damaged copies of honest inputs to every border of the game and the server, and has players of a
+/// running server write as each other through its sockets. Nothing refused may change anything.
 bool runHostile(Amount inputs);
 
-/// Kills a game and a server as they save, and fills the disk under them.
+/// Kills a game, and a server with several writers, as they save; cuts the power of their small disk, and
+/// fills it. Everything acknowledged must be found afterwards, in a sound database.
 bool runCrash(Amount kills);
 
 /// Searches for the shots that pass each snooker task, up to the task with that number.

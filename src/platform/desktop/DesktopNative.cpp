@@ -21,7 +21,7 @@ QString countryOf(const QLocale& locale)
 
 // Friends type this id in to find each other, so it is no longer than a hardware address.
 DesktopNative::DesktopNative(const Folder& home, const QLocale& locale)
-    : m_deviceAddress(keptRandomHex(home, "device-id", 6).toUpper())
+    : m_deviceAddress(keptRandomHex(home, "device-id", 6).value_or("").toUpper())
     , m_countryCode(countryOf(locale))
 {}
 

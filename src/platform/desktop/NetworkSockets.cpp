@@ -82,11 +82,14 @@ NetworkSockets::NetworkSockets(Clock& clock)
 
 Socket* NetworkSockets::open(const SocketAddress& address, const QByteArray& authorization, QObject* owner)
 {
-    QUrl url("ws:/");
+    QUrl url;
+    url.setScheme(address.secure ? "wss" : "ws");
     url.setHost(address.host);
     url.setPort(address.port);
+    url.setPath(address.path);
     QNetworkRequest upgrade(url);
-    upgrade.setRawHeader("Authorization", authorization);
+    if (!authorization.isEmpty())
+        upgrade.setRawHeader("Authorization", authorization);
     return new WebSocket(m_clock, upgrade, owner);
 }
 

@@ -22,6 +22,8 @@ constexpr int boardLength = 100;
 constexpr int hallOfFameLength = 40;
 constexpr int topMatchesKept = 30;
 constexpr int heartbeatMs = 3000;
+/// Where a reverse proxy that speaks https serves the game port's WebSocket, below the root.
+constexpr char gameSocketPath[] = "/game";
 constexpr char matchFolder[] = "/records/";
 constexpr char flagPictures[] = "/usr/share/iso-flags-png-320x240";
 
@@ -63,6 +65,18 @@ std::string hostOf(std::string_view url)
     if (url.starts_with('['))
         return std::string(url.substr(1, url.find(']') - 1));
     return std::string(url.substr(0, url.find_first_of(":/")));
+}
+
+/// The port of an https:// URL, 443 unless it names one, and its path.
+std::pair<long long, std::string_view> portAndPathOf(std::string_view url)
+{
+    url.remove_prefix(url.find("//") + 2);
+    const std::string_view authority = url.substr(0, url.find('/'));
+    const std::string_view path = url.substr(authority.size());
+    const auto colon = authority.rfind(':');
+    if (colon == std::string_view::npos || authority.substr(colon).find(']') != std::string_view::npos)
+        return {443, path};
+    return {toInteger(authority.substr(colon + 1)).value_or(443), path};
 }
 
 /// Twelve digits from the year to the second, in UTC. The game sorts and labels top matches by them.
@@ -186,10 +200,18 @@ HttpResponse BackEnd::appConfig(const HttpRequest& request)
 
 HttpResponse BackEnd::gameSettings(const HttpRequest& request)
 {
-    return jsonResponse({{"host", hostOf(rootUrl(request))},
-                         {"port", m_options.gamePort},
-                         {"zone", wire::defaultZone},
-                         {"heartbeat", heartbeatMs}});
+    const std::string root = rootUrl(request);
+    json answer = {{"host", hostOf(root)},
+                   {"port", m_options.gamePort},
+                   {"zone", wire::defaultZone},
+                   {"heartbeat", heartbeatMs}};
+    // The key goes with the WebSocket, so behind https it travels through the proxy's TLS too.
+    if (root.starts_with("https://")) {
+        const auto [port, path] = portAndPathOf(root);
+        answer["port"] = port;
+        answer["path"] = std::string(path) + gameSocketPath;
+    }
+    return jsonResponse(answer);
 }
 
 HttpResponse BackEnd::serverMessages(const HttpRequest& request)
