@@ -2,6 +2,7 @@
 
 #include "ui/frame/Background.h"
 #include "ui/screen/Splash.h"
+#include "ui/widget/PlayerParts.h"
 
 namespace brix {
 namespace {
@@ -69,14 +70,29 @@ void Snooker::showBackground()
     m_view.bgLayer().add<Background>({}, m_stage.size(), m_platform.shipped.read(file).value_or(""));
 }
 
+void Snooker::showStartingLogo()
+{
+    // Where the splash has it.
+    const double scale = m_view.ui_scale();
+    const double top = (m_view.screen_height() - Stage::designSize.height() * scale) / 2;
+    Clip& logo = addLogo(m_view.uiLayer(), m_platform.system);
+    logo.setPos(m_view.centre().x(), top + Splash::logoY * scale);
+    logo.setScale(scale);
+    logo.setZValue(1);
+    m_startingLogo = &logo;
+}
+
 void Snooker::startSdk()
 {
     m_starting.show();
+    showStartingLogo();
     m_tips.show();
     m_moth.channel = distributionChannel();
     m_moth.messageCallBack = std::bind_front(&PopUpConfirm::alert, &m_confirm);
     m_moth.Init([this] {
         m_starting.hide();
+        if (m_startingLogo)
+            m_startingLogo->remove();
         m_services.open<Splash>();
     });
 }

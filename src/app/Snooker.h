@@ -36,6 +36,7 @@ private:
     QString distributionChannel() const;
     void connectServices();
     void showBackground();
+    void showStartingLogo();
     void startSdk();
 
     Platform& m_platform;
@@ -73,7 +74,9 @@ private:
     };
     AppNavigator m_navigator{m_services};
     PopUpConfirm m_confirm{m_services};
-    BusyIndicator m_starting{m_services};
+    /// Over the room in full light, under the name of the game, as the splash that follows has them.
+    BusyIndicator m_starting{m_services, false};
+    QPointer<Clip> m_startingLogo;
 };
 
 } // namespace brix

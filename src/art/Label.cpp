@@ -31,6 +31,12 @@ bool ideographic(QChar c)
     return c.unicode() >= 0x2e80;
 }
 
+/// Halves of one character, or a character and the accent on it.
+bool joined(QChar before, QChar c)
+{
+    return before.isHighSurrogate() || c.isLowSurrogate() || c.isMark();
+}
+
 /// What stays on one line: a word, or one character of Chinese with the marks that cling to it.
 struct Piece {
     QString text;
@@ -53,7 +59,8 @@ std::vector<Piece> piecesOf(QStringView paragraph, const QFontMetricsF& metrics,
             // A word longer than the line is broken where it has to be.
             QString part;
             for (const QChar c : std::as_const(piece)) {
-                if (!part.isEmpty() && metrics.horizontalAdvance(part + c) > width) {
+                if (!part.isEmpty() && !joined(part.back(), c) &&
+                    metrics.horizontalAdvance(part + c) > width) {
                     pieces.push_back({part, metrics.horizontalAdvance(part)});
                     part.clear();
                 }
@@ -71,7 +78,7 @@ std::vector<Piece> piecesOf(QStringView paragraph, const QFontMetricsF& metrics,
         }
         if (!piece.isEmpty()) {
             const QChar before = piece.back();
-            if ((ideographic(before) || ideographic(c)) && !closes(c) && !opens(before))
+            if ((ideographic(before) || ideographic(c)) && !closes(c) && !opens(before) && !joined(before, c))
                 finish(false);
         }
         piece += c;

@@ -7,6 +7,7 @@ namespace brix {
 
 PhotoManager::PhotoManager(Moth& moth)
     : m_platform(moth.platform())
+    , m_chinese(moth.IsChinese())
 {}
 
 bool PhotoManager::supportSelectPhoto() const
@@ -35,8 +36,10 @@ void PhotoManager::browseForPhoto(const QObject* context, Picked picked)
     if (supportSelectPhoto())
         return;
     m_platform.fileDialog->open(
-        {"Photo browser", "Picture Files", {"*.png", "*.jpg"}}, context,
-        whileAlive(this, [this](const QString& path) { deliver(readPicture(path)); }));
+        {m_chinese ? "选择照片" : "Photo browser",
+         m_chinese ? "图片文件" : "Picture Files",
+         {"*.png", "*.jpg"}},
+        context, whileAlive(this, [this](const QString& path) { deliver(readPicture(path)); }));
 }
 
 void PhotoManager::request(MediaPicker* picker, const QObject* context, Picked picked)

@@ -40,5 +40,36 @@ TEST(StartUp, WaitsBehindTheHintUntilAnOptionalUpdateIsPutOff)
     EXPECT_FALSE(game.has("Loading") || game.has("Tips"));
 }
 
+TEST(StartUp, WaitsUnderTheGamesNameInTheRoomsFullLight)
+{
+    std::vector<std::pair<HttpRequest, HttpCallback>> unanswered;
+    Game game({.prepare = [&](TestPlatform& platform) {
+        platform.network().answerLater = [&](const HttpRequest& request, const HttpCallback& done) {
+            if (!request.url.contains("/app_configV5.php"))
+                return false;
+            unanswered.emplace_back(request, done);
+            return true;
+        };
+    }});
+    game.runSeconds(1);
+    ASSERT_TRUE(game.has("Loading") && game.has("logo"));
+    const QPoint corner(40, 300);
+    game.showWindow({1136, 640});
+    const QColor waiting = game.screenshot().pixelColor(corner);
+    game.services().view.uiLayer().setVisible(false);
+    EXPECT_NEAR(waiting.lightnessF(), game.screenshot().pixelColor(corner).lightnessF(), 0.01)
+        << "the bare room";
+    game.services().view.uiLayer().setVisible(true);
+
+    ASSERT_EQ(unanswered.size(), 1u);
+    const auto& [request, done] = unanswered.front();
+    done(game.platform().network().otherwise(request).value_or(HttpResponse{}));
+    game.runUntil([&] { return game.has("MainMenu"); }).settle();
+    int logos = 0;
+    for (const Clip* clip : game.shownClips())
+        logos += clip->objectName() == "logo" ? 1 : 0;
+    EXPECT_EQ(logos, 1);
+}
+
 } // namespace
 } // namespace brix::test

@@ -6,7 +6,7 @@
 
 namespace brix {
 
-Loading::Loading(Services& services)
+Loading::Loading(Services& services, bool dim)
     : IPopup(services.view.uiLayer())
     , m_view(services.view)
 {
@@ -14,7 +14,7 @@ Loading::Loading(Services& services)
     add<Spinner>({}, 64);
     setScale(m_view.ui_scale());
     setPos(m_view.centre());
-    m_view.addPopUp(*this);
+    m_view.addPopUp(*this, dim);
 }
 
 void Loading::deleteMe()
@@ -22,14 +22,15 @@ void Loading::deleteMe()
     m_view.removePopUp(*this);
 }
 
-BusyIndicator::BusyIndicator(Services& services)
+BusyIndicator::BusyIndicator(Services& services, bool dim)
     : m_services(services)
+    , m_dim(dim)
 {}
 
 void BusyIndicator::show()
 {
     if (!m_loading)
-        m_loading = &m_services.open<Loading>();
+        m_loading = &m_services.open<Loading>(m_dim);
 }
 
 void BusyIndicator::hide()

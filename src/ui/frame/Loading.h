@@ -8,7 +8,8 @@ namespace brix {
 /// The busy indicator: a popup that swallows every tap until `deleteMe`.
 class Loading : public IPopup {
 public:
-    explicit Loading(Services& services);
+    /// `dim` as any popup does, or leave the room in full light, as at start-up.
+    explicit Loading(Services& services, bool dim = true);
 
     void deleteMe();
 
@@ -23,7 +24,7 @@ private:
 /// its owner at the latest.
 class BusyIndicator {
 public:
-    explicit BusyIndicator(Services& services);
+    explicit BusyIndicator(Services& services, bool dim = true);
     BusyIndicator(const BusyIndicator&) = delete;
     BusyIndicator& operator=(const BusyIndicator&) = delete;
     ~BusyIndicator() { hide(); }
@@ -33,6 +34,7 @@ public:
 
 private:
     Services& m_services;
+    bool m_dim;
     QPointer<Loading> m_loading;
 };
 

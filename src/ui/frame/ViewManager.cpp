@@ -65,12 +65,12 @@ double ViewManager::ui_scale() const
     return std::min(screen_width() / Stage::designSize.width(), screen_height() / Stage::designSize.height());
 }
 
-void ViewManager::addPopUp(IPopup& popup)
+void ViewManager::addPopUp(IPopup& popup, bool dim)
 {
     const QRectF screen({}, m_stage.size());
-    Clip& dimmer = m_uiLayer.add<Canvas>("dimmer", screen, [screen](QPainter& painter) {
+    Clip& dimmer = m_uiLayer.add<Canvas>("dimmer", screen, [screen, dim](QPainter& painter) {
         painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.fillRect(screen, rgb(0x000000, 0.4));
+        painter.fillRect(screen, rgb(0x000000, dim ? 0.4 : 0));
     });
     dimmer.setOpacity(0);
     dimmer.tween(fadeSeconds).delay(fadeDelay).opacity(1);

@@ -29,7 +29,8 @@ public:
     Clip& uiLayer() const { return m_uiLayer; }
 
     /// Makes a child of the interface layer the topmost popup, over a dimmer of its own.
-    void addPopUp(IPopup& popup);
+    /// A popup that does not `dim` leaves what lies beneath in full light, and still takes every press.
+    void addPopUp(IPopup& popup, bool dim = true);
     /// Removes the popup, wherever it stands in the stack. Harmless when repeated.
     void removePopUp(IPopup& popup);
     IPopup* topPopUp() const;

@@ -12,6 +12,8 @@ constexpr double height = 108;
 constexpr double slideSeconds = 0.3;
 constexpr double slideDelay = 0.01;
 constexpr double restMs = 3000;
+/// A lane with less room is not kept to.
+constexpr double narrowest = 240;
 
 } // namespace
 
@@ -25,7 +27,7 @@ void PanelNotify::show(const Text& title, const Text& message)
         return;
 
     const double scale = m_view.ui_scale();
-    const bool inLane = m_laneOwner != nullptr;
+    const bool inLane = m_laneOwner != nullptr && m_lane.width() >= narrowest * scale;
     const double bannerWidth = inLane ? std::min(width, m_lane.width() / scale) : width;
     const double shownY = inLane ? m_lane.top() : 0;
     const double hiddenY = shownY - height * scale;

@@ -42,7 +42,7 @@ Splash::Splash(Services& services)
 void Splash::addChoices()
 {
     const double middle = Stage::designSize.width() / 2;
-    addLogo(m_choices, services().platform.system).setPos(middle, 110);
+    addLogo(m_choices, services().platform.system).setPos(middle, logoY);
 
     const LoginHelper& login = services().online.login;
     const auto warnGuest = [this] {

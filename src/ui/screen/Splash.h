@@ -8,6 +8,9 @@ namespace brix {
 /// The first screen: finds out who is playing, loads their record and opens the game.
 class Splash final : public ViewState {
 public:
+    /// Of the game's name, from the top of the screen.
+    static constexpr double logoY = 110;
+
     explicit Splash(Services& services);
 
 private:
