@@ -7,7 +7,6 @@ namespace brix {
 
 PhotoManager::PhotoManager(Moth& moth)
     : m_platform(moth.platform())
-    , m_chinese(moth.IsChinese())
 {}
 
 bool PhotoManager::supportSelectPhoto() const
@@ -35,11 +34,11 @@ void PhotoManager::browseForPhoto(const QObject* context, Picked picked)
     selectPhoto(context, std::move(picked));
     if (supportSelectPhoto())
         return;
+    // The dialog's own words are the system's, in its language; its title and filter are the game's, in
+    // any language.
     m_platform.fileDialog->open(
-        {m_chinese ? "选择照片" : "Photo browser",
-         m_chinese ? "图片文件" : "Picture Files",
-         {"*.png", "*.jpg"}},
-        context, whileAlive(this, [this](const QString& path) { deliver(readPicture(path)); }));
+        {"Photo browser", "Picture Files", {"*.png", "*.jpg"}}, context,
+        whileAlive(this, [this](const QString& path) { deliver(readPicture(path)); }));
 }
 
 void PhotoManager::request(MediaPicker* picker, const QObject* context, Picked picked)

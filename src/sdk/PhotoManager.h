@@ -32,8 +32,6 @@ private:
     void deliver(const QImage& picture);
 
     Platform& m_platform;
-    /// The file dialog's own words are the system's; its title and filter are ours.
-    bool m_chinese;
     Picked m_picked;
 };
 

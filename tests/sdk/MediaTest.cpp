@@ -126,18 +126,16 @@ TEST_F(Photos, APickedPictureGoesOnceToTheLatestRequest)
     EXPECT_TRUE(platform.files().requests.empty());
 }
 
-TEST(PhotoBrowser, SpeaksTheDevicesLanguage)
+TEST(PhotoBrowser, KeepsTheGamesOwnTitleAndFilterInEitherLanguage)
 {
-    for (const auto& [language, title, filter] :
-         {std::tuple{Language::English, "Photo browser", "Picture Files"},
-          std::tuple{Language::Chinese, "选择照片", "图片文件"}}) {
+    for (const Language language : {Language::English, Language::Chinese}) {
         TestPlatform platform({.language = language});
         Moth moth(platform);
         PhotoManager manager(moth);
         manager.browseForPhoto(&moth, [](const QImage&) {});
         ASSERT_EQ(platform.files().requests.size(), 1u);
-        EXPECT_EQ(platform.files().requests[0].title, title);
-        EXPECT_EQ(platform.files().requests[0].filterName, filter);
+        EXPECT_EQ(platform.files().requests[0].title, "Photo browser");
+        EXPECT_EQ(platform.files().requests[0].filterName, "Picture Files");
     }
 }
 
