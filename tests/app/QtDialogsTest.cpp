@@ -1,6 +1,10 @@
 #include "app/QtDialogs.h"
 
-#include <QCoreApplication>
+#include "art/Paint.h"
+#include "art/Palette.h"
+
+#include <QApplication>
+#include <QFileDialog>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +22,16 @@ TEST(QtDialogs, SpeakTheLanguageOfTheDevice)
     EXPECT_EQ(lookIn(), "Look in:");
     const QtDialogs english(QLocale(QLocale::English, QLocale::UnitedKingdom));
     EXPECT_EQ(lookIn(), "Look in:");
+}
+
+TEST(QtDialogs, WearTheGamesColoursAndType)
+{
+    const QtDialogs dialogs;
+    const QFileDialog dialog;
+    EXPECT_EQ(dialog.palette().color(QPalette::Window), palette::panelBottom);
+    EXPECT_EQ(dialog.palette().color(QPalette::Highlight), palette::brass);
+    EXPECT_EQ(dialog.palette().color(QPalette::Disabled, QPalette::ButtonText), palette::quiet);
+    EXPECT_EQ(dialog.font().family(), gameFont(15).family());
 }
 
 } // namespace
