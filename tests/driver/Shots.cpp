@@ -28,8 +28,8 @@ double impulseAfter(int frames)
     return cue.impulseAmount();
 }
 
-/// A snooker table like `original` that the shot has been played on. Null after a foul.
-std::unique_ptr<SimSnooker> afterShot(const ISimulator& original, const Shot& shot)
+/// A snooker table like `original` that the shot has been played on and judged.
+std::unique_ptr<SimSnooker> judgedCopy(const ISimulator& original, const Shot& shot)
 {
     SnookerLayout layout;
     for (const BallBase* ball : original.allBalls())
@@ -42,6 +42,13 @@ std::unique_ptr<SimSnooker> afterShot(const ISimulator& original, const Shot& sh
     table->state() = original.state();
     playOut(*table, shot);
     table->applyRule();
+    return table;
+}
+
+/// Null after a foul.
+std::unique_ptr<SimSnooker> afterShot(const ISimulator& original, const Shot& shot)
+{
+    auto table = judgedCopy(original, shot);
     return table->state().isNoFoul() ? std::move(table) : nullptr;
 }
 
@@ -125,6 +132,20 @@ Shot missedShot(const ISimulator& table)
 {
     Random random(1);
     return {.rotation = -90, .impulse = 0, .place = legalPlace(table, random)};
+}
+
+Shot inOffShot(const ISimulator& table)
+{
+    // Whatever power the cue gives near the one asked for.
+    const auto goesDown = [&](double rotation, double impulse) {
+        const auto after = judgedCopy(table, {.rotation = rotation, .impulse = impulse});
+        return after->state().isWhitePotted() && !after->cueBall().ballCollision();
+    };
+    for (double rotation = -180; rotation < 180; rotation += 0.5) {
+        if (goesDown(rotation, 1500) && goesDown(rotation, 2500) && goesDown(rotation, 3500))
+            return {.rotation = rotation, .impulse = 2500};
+    }
+    throw std::runtime_error("No in-off from here");
 }
 
 Shot searchedShot(const ISimulator& table, Random& random)

@@ -23,6 +23,8 @@ Shot pottingShot(const ISimulator& table, Random& random);
 /// The softest touch, away from everything: a miss.
 Shot missedShot(const ISimulator& table);
 
+/// The cue ball down a pocket, touching no ball on its way: found by trying on copies of the table.
+Shot inOffShot(const ISimulator& table);
 /// A champion's shot at snooker with the default cue, found by trying many on copies of the table: a pot
 /// that leaves more pots, or else a shot that is no foul.
 Shot searchedShot(const ISimulator& table, Random& random);

@@ -1,5 +1,6 @@
 #include "driver/Club.h"
 #include "play/replay/Player.h"
+#include "play/table/TableView.h"
 #include "ui/screen/FriendsView.h"
 #include "ui/screen/MainMenu.h"
 #include "ui/screen/MatchLoader.h"
@@ -148,14 +149,17 @@ TEST(Online, WithOnlyTheBlackLeftThePotOrTheFoulEndsTheFrameUnlessTheScoresAreLe
     const Vec2 line = (pocket - Vec2{-330, 70}) / distance(pocket, {-330, 70});
     const Vec2 red = pocket - line * 35;
     const Vec2 black = red - line * 21;
+    enum class Stroke { Pot, Miss, InOff };
+    using enum Stroke;
     struct Case {
         bool annAgain;
-        bool potted;
+        Stroke stroke;
         const char* scores;
     };
-    for (const auto& [annAgain, potted, score] :
-         {Case{true, true, "7:7"}, Case{true, false, "0:14"}, Case{false, false, "7:7"}}) {
-        SCOPED_TRACE(score);
+    for (const auto& [annAgain, stroke, score] :
+         {Case{true, Pot, "7:7"}, Case{true, Miss, "0:14"}, Case{false, Miss, "7:7"},
+          Case{true, InOff, "0:14"}, Case{false, InOff, "7:7"}}) {
+        SCOPED_TRACE(testing::Message() << score << ' ' << static_cast<int>(stroke));
         Club club;
         club.startMatch(SimType::Snooker);
         for (ISimulator* table : {&club.ann.table(), &club.bob.table()}) {
@@ -182,9 +186,17 @@ TEST(Online, WithOnlyTheBlackLeftThePotOrTheFoulEndsTheFrameUnlessTheScoresAreLe
         const Vec2 at = table.allBalls().back()->position();
         const Vec2 ghost = at + (at - pocket) / distance(at, pocket) * 20;
         const Vec2 cueBall = table.cueBall().position();
-        shooter.cueist.play(potted ? Shot{.rotation = rotationTowards(cueBall, ghost), .impulse = 500}
-                                   : Shot{.rotation = rotationTowards(at, cueBall), .impulse = 30});
-        club.bob.game.runSeconds(1);
+        shooter.cueist.play(stroke == Pot ? Shot{.rotation = rotationTowards(cueBall, ghost), .impulse = 500}
+                            : stroke == Miss ? Shot{.rotation = rotationTowards(at, cueBall), .impulse = 30}
+                                             : inOffShot(table));
+        bool cueBallDown = false;
+        club.bob.game.runUntil([&, frames = 0]() mutable {
+            // Said on the table when the frame goes on, left in the verdict when it has ended.
+            cueBallDown = cueBallDown || shooter.table().state().isWhitePotted() ||
+                          shooter.match()->tableView().messages().join("").contains("cue ball potted");
+            return ++frames > Clock::frameRate;
+        });
+        EXPECT_EQ(cueBallDown, stroke == InOff);
 
         EXPECT_EQ(seenBy(club.bob, false), seenBy(club.ann, true));
         EXPECT_EQ(scores(club.ann.game), score);

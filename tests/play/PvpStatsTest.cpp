@@ -51,6 +51,69 @@ TEST(PvpStats, AFrameEndsEarlyOnlyWhenAVisitEndsBeyondThePointsLeftAndTen)
     EXPECT_FALSE(stats.result().meWin);
 }
 
+/// A frame down to the black, the pink having just gone down to leave the scores at `mine` to `theirs`.
+Scoreboard blackAlone(Game& game, int mine, int theirs)
+{
+    Scoreboard frame(game, SimType::Snooker, true);
+    frame.judge({.pointsEarned = mine - 6});
+    frame.judge({.foul = Foul::WrongOrder, .endOfBreak = true, .pointsEarned = -theirs});
+    for (BallBase* ball : std::vector(frame.table->allBalls())) {
+        if (!ball->isCueBall() && ball->color() != BallColor::Black)
+            frame.table->removeBall(*ball);
+    }
+    frame.judge({.state = TurnState::TurnOver, .pointsEarned = 6, .ballPotted = 1});
+    return frame;
+}
+
+TEST(PvpStats, WithOnlyTheBlackLeftTheFirstScoreOrFoulSettlesTheFrameUnlessTheScoresAreLevel)
+{
+    using enum TurnState;
+    const SimState safety{.state = TurnOver, .endOfBreak = true};
+    const SimState miss{.state = TurnOver, .foul = Foul::Miss, .endOfBreak = true, .pointsEarned = -7};
+    const SimState inOff{.state = TurnOver, .foul = Foul::CuePotted, .endOfBreak = true, .pointsEarned = -7};
+    const SimState potted{.state = GameEnd, .pointsEarned = 7, .ballPotted = 1};
+    enum class Frame { GoesOn, Won, Lost, Respotted };
+    using enum Frame;
+    struct Case {
+        const char* shot;
+        int mine;
+        int theirs;
+        SimState verdict;
+        Frame frame;
+    };
+    const Case cases[] = {
+        {"a safety", 10, 6, safety, GoesOn},
+        {"a missed black", 10, 6, miss, Lost},
+        {"an in-off", 10, 6, inOff, Lost},
+        {"a foul by a player who stays ahead", 20, 6, inOff, Won},
+        {"the black potted from behind", 6, 12, potted, Won},
+        {"a foul that levels", 13, 6, miss, Respotted},
+        {"the black potted to level", 6, 13, potted, Respotted},
+    };
+    Game game;
+    for (const auto& [shot, mine, theirs, verdict, frame] : cases) {
+        SCOPED_TRACE(shot);
+        Scoreboard board = blackAlone(game, mine, theirs);
+        const ShotOutcome outcome = board.judge(verdict);
+        EXPECT_EQ(outcome.decided, frame == Won || frame == Lost);
+        EXPECT_EQ(board.stats->result().meWin, frame == Won);
+        EXPECT_EQ(outcome.respottedBlack, frame == Respotted);
+        ASSERT_EQ(board.table->allBalls().size(), 2U);
+        if (frame != Respotted)
+            continue;
+        EXPECT_EQ(board.table->allBalls().back()->position(), snookerSpot(BallColor::Black));
+        EXPECT_TRUE(board.table->state().isWaitingPlace());
+        // The re-spotted black is decided in turn by its first score or foul.
+        for (const auto& [next, decides, won] :
+             {std::tuple{safety, false, false}, {potted, true, true}, {miss, true, false}}) {
+            Scoreboard again = blackAlone(game, mine, theirs);
+            again.judge(verdict);
+            EXPECT_EQ(again.judge(next).decided, decides);
+            EXPECT_EQ(again.stats->result().meWin, won);
+        }
+    }
+}
+
 TEST(PvpStats, AClearanceIsAWinInTheFirstVisitWithEnoughPots)
 {
     struct Case {

@@ -243,10 +243,21 @@ TEST(Replay, TakesWhoseTurnAndTheBallOnFromTheRecordHoweverTheTurnIsRung)
             std::ranges::find(record.aclist, Turning, [](const auto& entry) { return entry.action.t; });
         ASSERT_NE(ring, record.aclist.end());
         rings(record.aclist, ring);
+        // The new shooter takes a while to come to the table, and the replay waits for him on his side.
+        const auto firstShot = std::ranges::find_if(
+            record.aclist, [](const auto& entry) { return !entry.myTurn && entry.action.t != Turning; });
+        std::for_each(firstShot, record.aclist.end(), [](auto& entry) { entry.at += 10'000; });
 
         const Player& replay = watch(game, record);
-        game.runUntil([&] { return replay.getSimulator().state().isInturn() && !replay.stats().myTurn(); });
+        game.runUntil([&] { return !replay.stats().myTurn(); });
         EXPECT_TRUE(game.has("turnIconB") && !game.has("turnIconA"));
+        if (std::ranges::find(record.aclist, Turning, [](const auto& entry) { return entry.action.t; }) !=
+            record.aclist.end()) {
+            // The turn passed with the ring, before the new shooter came to the table.
+            EXPECT_FALSE(replay.getSimulator().state().isInturn());
+            EXPECT_FALSE(game.runSeconds(5).has("turnIconA"));
+            EXPECT_FALSE(replay.stats().myTurn() || replay.getSimulator().state().isInturn());
+        }
         game.waitFor<PopReplayOver>();
         EXPECT_EQ(game.text("scoreA") + ':' + game.text("scoreB"), score);
     }

@@ -42,7 +42,8 @@ TEST(Newcomer, SignsUpLearnsIsPaidAndFindsItAllAgainAfterARestart)
         game.runSeconds(100);
         while (game.has("PopUpIntro"))
             game.tap("btnNext");
-        EXPECT_LE(game.runSeconds(1).text("timer").toInt(), 2) << "the pages are read off the clock";
+        // The clock starts as the last page closes: neither the pages nor the panel's slide are on it.
+        EXPECT_EQ(game.runSeconds(1.3).text("timer"), "1");
         const int coinsAtStart = game.record().coin();
 
         passTask(game);

@@ -52,6 +52,12 @@ void SnookerTrainingHud::resumeTimer()
         m_startTime += clock().runTime() - *pausedAt;
 }
 
+void SnookerTrainingHud::restartTimer()
+{
+    m_startTime = clock().runTime();
+    m_pausedAt.reset();
+}
+
 void SnookerTrainingHud::updateScoreDisplay(const SnookerTrainingStats& stats, int currentBreak,
                                             int pointsAvailable)
 {

@@ -19,6 +19,8 @@ public:
     /// Time between these two does not count.
     void pauseTimer();
     void resumeTimer();
+    /// The clock starts again from nothing: what went before is not part of the task.
+    void restartTimer();
     void updateScoreDisplay(const SnookerTrainingStats& stats, int currentBreak, int pointsAvailable);
 
 private:

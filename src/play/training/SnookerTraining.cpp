@@ -33,12 +33,15 @@ void SnookerTraining::onZoomed()
     connect(m_gui, &SlidingPanel::complete, this, [this] {
         show();
         readyForNextShot();
+        // Reading the pages is not part of the task: the clock starts as the last one closes.
         if (m_intro) {
-            // Reading the pages is not part of the task: the clock goes on with the first running frame.
-            m_gui->pauseTimer();
-            services().open<PopUpIntro>(false, whileAlive(this, [this] { start(); }));
-        } else
+            services().open<PopUpIntro>(false, whileAlive(this, [this] {
+                                            m_gui->restartTimer();
+                                            start();
+                                        }));
+        } else {
             start();
+        }
     });
 }
 
