@@ -1,6 +1,7 @@
 #include "Bench.h"
 #include "EngineBench.h"
 #include "server/ServerBench.h"
+#include "server/Siege.h"
 #include "trial/Trials.h"
 
 #include <cstdlib>
@@ -15,6 +16,8 @@ struct Benchmark {
     std::string_view summary;
     /// False when a figure that must be zero is not. Times are only reported.
     bool (*run)(Amount);
+    /// For a benchmark that takes a second amount.
+    bool (*runWithTwo)(Amount, Amount) = nullptr;
 };
 
 const std::vector<Benchmark> benchmarks = {
@@ -26,19 +29,27 @@ const std::vector<Benchmark> benchmarks = {
     {"frames", "time the game's frames at 1920 x 1080, aiming for AMOUNT on each table (300)", runFrames},
     {"hostile", "feed AMOUNT damaged inputs to the game and the server (20000)", runHostile},
     {"crash", "kill a saving game or server AMOUNT times (20)", runCrash},
+    {"siege", "AMOUNT honest players in matches (10000) beside AMOUNT2 hostile clients (60)", nullptr,
+     runSiege},
 };
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const Amount amount = argc == 3 ? Amount{std::atol(argv[2])} : std::nullopt;
-    const bool wellFormed = (argc == 2 || argc == 3) && amount.value_or(1) > 0;
+    const auto amountAt = [&](int at) { return argc > at ? Amount{std::atol(argv[at])} : std::nullopt; };
+    const Amount amount = amountAt(2);
+    const Amount second = amountAt(3);
     for (const Benchmark& benchmark : benchmarks) {
-        if (wellFormed && benchmark.name == argv[1])
-            return benchmark.run(amount) ? EXIT_SUCCESS : EXIT_FAILURE;
+        const bool wellFormed = argc >= 2 && argc <= (benchmark.runWithTwo ? 4 : 3) &&
+                                amount.value_or(1) > 0 && second.value_or(1) >= 0;
+        if (!wellFormed || benchmark.name != argv[1])
+            continue;
+        const bool sound =
+            benchmark.runWithTwo ? benchmark.runWithTwo(amount, second) : benchmark.run(amount);
+        return sound ? EXIT_SUCCESS : EXIT_FAILURE;
     }
-    std::cerr << "usage: brix-bench NAME [AMOUNT]\n";
+    std::cerr << "usage: brix-bench NAME [AMOUNT [AMOUNT2]]\n";
     for (const Benchmark& benchmark : benchmarks)
         std::cerr << "  " << benchmark.name << ": " << benchmark.summary << '\n';
     return 2;

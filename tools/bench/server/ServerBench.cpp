@@ -80,11 +80,12 @@ bool measure(const std::filesystem::path& dataFolder, long players)
 
     std::future<std::vector<double>> saves;
     std::future<std::vector<double>> boards;
-    const RelayFigures relay = playMatches(server.gamePort(), players, playTime, [&] {
+    const RelayFigures relay = playMatches(server.gamePort(), 0, players, playTime, [&] {
         saves =
             std::async(std::launch::async, keepAsking, server.httpPort(), stored, saveInterval, saveRequest);
         boards = std::async(std::launch::async, keepAsking, server.httpPort(), stored, boardInterval,
                             boardRequest);
+        return true;
     });
     report("players", static_cast<double>(relay.players));
     report("lost_messages", static_cast<double>(relay.lostMessages));
@@ -92,7 +93,7 @@ bool measure(const std::filesystem::path& dataFolder, long players)
     report("server_mb", server.peakMegabytes());
     report("board_p99_ms", percentile(boards.get(), 0.99));
     report("save_p99_ms", percentile(saves.get(), 0.99));
-    return server.stop() && relay.lostMessages == 0;
+    return server.stop() && relay.lostMessages == 0 && relay.unseated == 0;
 }
 
 } // namespace
