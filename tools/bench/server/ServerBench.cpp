@@ -100,22 +100,9 @@ bool measure(const std::filesystem::path& dataFolder, long players)
 
 bool runServer(Amount players)
 {
-    if (rlimit descriptors{}; getrlimit(RLIMIT_NOFILE, &descriptors) == 0) {
-        descriptors.rlim_cur = descriptors.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &descriptors);
-    }
-    std::string dataFolder = std::filesystem::temp_directory_path() / "brix-bench-XXXXXX";
-    bool sound = false;
-    try {
-        if (!mkdtemp(dataFolder.data()))
-            throw std::runtime_error("cannot make " + dataFolder);
-        const long pairs = (players.value_or(defaultPlayers) + 1) / 2;
-        sound = measure(dataFolder, 2 * pairs);
-    } catch (const std::exception& fault) {
-        std::cerr << "server benchmark: " << fault.what() << '\n';
-    }
-    std::filesystem::remove_all(dataFolder);
-    return sound;
+    const long pairs = (players.value_or(defaultPlayers) + 1) / 2;
+    return inScratchFolder("server benchmark",
+                           [&](const auto& folder) { return measure(folder, 2 * pairs); });
 }
 
 } // namespace brix::bench

@@ -67,6 +67,12 @@ bool isSent(std::string_view kind)
     return !chosen || std::string_view(chosen).find(kind) != std::string_view::npos;
 }
 
+/// The time between two of so many a second.
+Stopwatch::duration everyOf(int perSecond)
+{
+    return std::chrono::duration_cast<Stopwatch::duration>(std::chrono::duration<double>(1.0 / perSecond));
+}
+
 /// Base64 as a form value.
 std::string formValue(std::string_view base64)
 {
@@ -298,9 +304,7 @@ private:
     /// A searcher looks for rooms, and a spammer makes them, as fast as the flood limit lets anybody.
     awaitable<void> play(long number, bool makesRooms)
     {
-        const auto interval = std::chrono::duration_cast<Stopwatch::duration>(
-            1s / (makesRooms ? roomsPerSecond : searchesPerSecond));
-        long sent = 0;
+        const Stopwatch::duration interval = everyOf(makesRooms ? roomsPerSecond : searchesPerSecond);
         while (going()) {
             const auto player = std::make_shared<GamePlayer>(m_io, number);
             auto connected = std::make_shared<bool>(true);
@@ -311,8 +315,9 @@ private:
                     *connected = false;
                 });
                 asio::steady_timer timer(m_io);
-                for (const auto begin = Stopwatch::now(); *connected && going(); ++sent) {
-                    timer.expires_at(begin + interval * (sent % 1'000'000));
+                auto next = Stopwatch::now();
+                for (long sent = 0; *connected && going(); ++sent) {
+                    timer.expires_at(next += interval);
                     co_await timer.async_wait(use_awaitable);
                     const wire::ClientMessage message =
                         makesRooms ? wire::ClientMessage(wire::CreateGameRoom{roomName(number, sent), group})
@@ -363,7 +368,7 @@ private:
     awaitable<void> openTunnels()
     {
         const Request open = post(wire::tunnelOpenPath);
-        const auto interval = std::chrono::duration_cast<Stopwatch::duration>(1s / opensPerSecond);
+        const Stopwatch::duration interval = everyOf(opensPerSecond);
         asio::steady_timer timer(m_io);
         auto next = Stopwatch::now();
         while (going()) {
@@ -518,23 +523,11 @@ bool besiege(const std::filesystem::path& dataFolder, long honest, long hostile)
 
 bool runSiege(Amount players, Amount hostile)
 {
-    if (rlimit descriptors{}; getrlimit(RLIMIT_NOFILE, &descriptors) == 0) {
-        descriptors.rlim_cur = descriptors.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &descriptors);
-    }
     std::signal(SIGPIPE, SIG_IGN);
-    std::string dataFolder = std::filesystem::temp_directory_path() / "brix-siege-XXXXXX";
-    bool sound = false;
-    try {
-        if (!mkdtemp(dataFolder.data()))
-            throw std::runtime_error("cannot make " + dataFolder);
-        const long pairs = (players.value_or(defaultHonest) + 1) / 2;
-        sound = besiege(dataFolder, 2 * pairs, hostile.value_or(defaultHostile));
-    } catch (const std::exception& fault) {
-        std::cerr << "siege: " << fault.what() << '\n';
-    }
-    std::filesystem::remove_all(dataFolder);
-    return sound;
+    const long pairs = (players.value_or(defaultHonest) + 1) / 2;
+    return inScratchFolder("siege", [&](const auto& folder) {
+        return besiege(folder, 2 * pairs, hostile.value_or(defaultHostile));
+    });
 }
 
 } // namespace brix::bench
