@@ -31,7 +31,7 @@ public:
     std::vector<PeerId> aloneFor(Time time) const;
 
     /// Deliveries of `RoomAdded` that one group may cause in a second; beyond them new rooms go unannounced.
-    static constexpr int announcementsPerSecond = 20'000;
+    static constexpr int announcementsPerSecond = 2'000;
 
 private:
     /// What a search can tell apart. The names are in the order in which a search goes through them.

@@ -462,11 +462,8 @@ private:
                     sound = closed && closed->result() == http::status::ok;
                 }
                 const std::optional<Response> uploaded = co_await exchange(stream, buffer, upload);
-                if (!sound || !uploaded || uploaded->result() != http::status::ok) {
+                if (!sound || !uploaded || uploaded->result() != http::status::ok)
                     ++m_honestHttpFailed;
-                    std::cerr << sound << ' ' << (uploaded ? uploaded->result_int() : 0) << ' '
-                              << (uploaded ? uploaded->body() : "") << (opened ? opened->body() : "") << '\n';
-                }
             } catch (const std::exception&) {
                 ++m_honestHttpFailed;
             }
