@@ -197,8 +197,7 @@ void SFSController::unSubscribeAll()
 
 void SFSController::createRoom(Purpose purpose)
 {
-    const QString name =
-        m_identity.playerID() + '(' + QString::number(m_moth.platform().clock.runTime()) + ')';
+    const QString name = roomNameFor(m_identity.playerID(), m_moth.platform().clock.runTime());
     askForRoom(purpose, wire::CreateGameRoom{name.toStdString(), m_roomGroup});
 }
 

@@ -13,6 +13,8 @@ struct HttpRequest {
     std::string host = "localhost"; ///< The Host header.
     std::string authorization;
     std::string body;
+    /// The peer's, as the limits count it; empty on loopback.
+    std::string address;
 
     std::string_view path() const;
     std::string_view query() const;

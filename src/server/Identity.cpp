@@ -55,8 +55,10 @@ std::optional<std::string> hashOfKey(std::string_view authorization)
     constexpr std::string_view scheme = "Bearer ";
     if (!authorization.starts_with(scheme))
         return std::nullopt;
-    const std::string_view key = authorization.substr(scheme.size());
-    if (key.size() != keyDigits || key.find_first_not_of("0123456789abcdefABCDEF") != key.npos)
+    // The same key in either case is the same installation.
+    std::string key(authorization.substr(scheme.size()));
+    std::ranges::transform(key, key.begin(), [](char c) { return c >= 'A' && c <= 'F' ? c - 'A' + 'a' : c; });
+    if (key.size() != keyDigits || key.find_first_not_of("0123456789abcdef") != key.npos)
         return std::nullopt;
 
     sha256_ctx hasher{};

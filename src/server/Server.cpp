@@ -1,5 +1,6 @@
 #include "server/Server.h"
 
+#include "server/Identity.h"
 #include "server/backend/BackEnd.h"
 #include "server/game/Tunnel.h"
 #include "server/net/Connections.h"
@@ -8,6 +9,8 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/thread_pool.hpp>
+
+#include <sys/resource.h>
 
 #include <thread>
 
@@ -22,6 +25,34 @@ using Acceptor = asio::basic_socket_acceptor<tcp, Executor>;
 constexpr Time tickInterval{100};
 /// Beyond this the disk is hopelessly behind, and refusing is kinder than queueing.
 constexpr int maxJobsInStore = 16384;
+/// A trouble that goes on is logged once in this time, with how often it happened.
+constexpr std::chrono::seconds complaintInterval{10};
+/// The store, the listening sockets, the log and the machinery of the threads.
+constexpr std::size_t descriptorsForOwnFiles = 32;
+
+std::size_t descriptorLimit(std::size_t given)
+{
+    rlimit limit{};
+    if (given > 0 || getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return given > 0 ? given : 1024;
+    return limit.rlim_cur;
+}
+
+/// What the game port may take, so that the HTTP port, where saves and the tunnel are, never goes dark.
+std::size_t gameConnectionsWithin(std::size_t descriptors)
+{
+    const std::size_t forHttp = std::clamp<std::size_t>(descriptors / 16, 32, 1024);
+    return descriptors > forHttp + descriptorsForOwnFiles ? descriptors - forHttp - descriptorsForOwnFiles
+                                                          : 0;
+}
+
+/// An IPv4 peer of a socket that listens on IPv6 arrives as a mapped address, and counts as itself.
+asio::ip::address unmapped(const asio::ip::address& address)
+{
+    if (address.is_v6() && address.to_v6().is_v4_mapped())
+        return asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
+    return address;
+}
 
 template <class SystemClock>
 Time timeOn()
@@ -59,6 +90,33 @@ struct Port {
     bool accepting = false;
 };
 
+/// Logs a trouble at once, and then once in `complaintInterval` for as long as it goes on.
+class Complaint {
+public:
+    explicit Complaint(std::string what)
+        : m_what(std::move(what))
+    {}
+
+    void happened(const Log& log, Time now)
+    {
+        ++m_times;
+        tell(log, now);
+    }
+
+    void tell(const Log& log, Time now)
+    {
+        if (m_times == 0 || now - m_toldAt < complaintInterval)
+            return;
+        log(m_what + " (" + std::to_string(std::exchange(m_times, 0)) + " times)");
+        m_toldAt = now;
+    }
+
+private:
+    std::string m_what;
+    long m_times = 0;
+    Time m_toldAt = -complaintInterval;
+};
+
 } // namespace
 
 class Server::Running {
@@ -78,6 +136,7 @@ public:
 
     std::uint16_t httpPort() const { return m_httpPort.number; }
     std::uint16_t gamePort() const { return m_gamePort.number; }
+    std::size_t maxGameConnections() const { return m_maxGameConnections; }
 
 private:
     void run()
@@ -100,6 +159,8 @@ private:
         m_game.tick();
         m_tunnel.tick();
         m_admission.tick();
+        m_turnedAway.tell(m_options.log, m_clock());
+        m_acceptFailed.tell(m_options.log, m_clock());
     }
 
     /// After a failure, which mostly means that descriptors have run out, the port rests until the next tick.
@@ -110,7 +171,7 @@ private:
         port.acceptor.async_accept([this, &port](error_code error, Socket socket) {
             port.accepting = false;
             if (error)
-                return;
+                return m_acceptFailed.happened(m_options.log, m_clock());
             accept(port);
             admit(port, std::move(socket));
         });
@@ -120,13 +181,24 @@ private:
     {
         error_code error;
         socket.set_option(tcp::no_delay(true), error);
-        const asio::ip::address address = socket.remote_endpoint(error).address();
+        const asio::ip::address address = unmapped(socket.remote_endpoint(error).address());
         if (error)
             return;
-        if (address.is_loopback())
-            return port.serve({std::move(socket)});
-        if (Admission::Ticket ticket = m_admission.admitConnection(address.to_string()))
-            port.serve({std::move(socket), address.to_string(), std::move(ticket)});
+        const bool forGame = &port == &m_gamePort;
+        if (forGame && m_gameConnections >= m_maxGameConnections)
+            return m_turnedAway.happened(m_options.log, m_clock());
+        Arrival arrival{std::move(socket)};
+        if (!address.is_loopback()) {
+            arrival.address = address.to_string();
+            if (!(arrival.ticket = m_admission.admitConnection(arrival.address)))
+                return;
+        }
+        if (forGame) {
+            ++m_gameConnections;
+            arrival.ticket = {this,
+                              [this, held = std::move(arrival.ticket)](const void*) { --m_gameConnections; }};
+        }
+        port.serve(std::move(arrival));
     }
 
     void handle(HttpRequest request, Respond respond)
@@ -158,9 +230,17 @@ private:
         });
     }
 
-    static std::size_t maxBodyBytes(std::string_view path)
+    static std::optional<std::size_t> maxBodyBytes(std::string_view path)
     {
         return Tunnel::serves(path) ? wire::maxTunnelBodyBytes : BackEnd::maxBodyBytes(path);
+    }
+
+    /// Every large body but a tunnel's is an upload to the back end, which needs the player's key.
+    int admitsBody(const HttpRequest& header)
+    {
+        if (Tunnel::serves(header.path()))
+            return m_tunnel.admitsBody(header);
+        return hashOfKey(header.authorization) ? status::ok : status::forbidden;
     }
 
     // In the order of their needs: the connections die with `m_io` and hold tickets of `m_admission`, and
@@ -168,8 +248,14 @@ private:
     const ServerOptions m_options;
     const Clock m_clock = timeOn<std::chrono::steady_clock>;
     Admission m_admission{m_clock};
+    const std::size_t m_maxGameConnections = gameConnectionsWithin(descriptorLimit(m_options.descriptors));
+    std::size_t m_gameConnections = 0;
+    Complaint m_turnedAway{"game connections at their limit of " + std::to_string(m_maxGameConnections) +
+                           ": turned newcomers away"};
+    Complaint m_acceptFailed{"cannot accept connections, most likely for want of descriptors"};
     asio::io_context m_io{1};
-    const HttpService m_httpService{m_admission, maxBodyBytes, std::bind_front(&Running::handle, this)};
+    const HttpService m_httpService{m_admission, maxBodyBytes, std::bind_front(&Running::admitsBody, this),
+                                    std::bind_front(&Running::handle, this)};
     Port m_httpPort{listenOn(m_io, m_options.listenAddress, m_options.httpPort),
                     [this](Arrival arrival) { serveHttp(std::move(arrival), m_httpService); }};
     Port m_gamePort{listenOn(m_io, m_options.listenAddress, m_options.gamePort),
@@ -205,6 +291,11 @@ std::uint16_t Server::httpPort() const
 std::uint16_t Server::gamePort() const
 {
     return m_running->gamePort();
+}
+
+std::size_t Server::maxGameConnections() const
+{
+    return m_running->maxGameConnections();
 }
 
 } // namespace brix::server

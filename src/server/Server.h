@@ -22,6 +22,9 @@ struct ServerOptions {
     std::string publicUrl;
     /// How long a player waits alone for a quick match before a robot is called for.
     Time robotAfter = std::chrono::seconds(12);
+    /// The descriptors that the server may use; 0 for the process's limit. Some are kept back for the HTTP
+    /// port and the store, and game connections beyond the rest are turned away at once.
+    std::size_t descriptors = 0;
     Log log = discardLog;
 };
 
@@ -37,6 +40,8 @@ public:
 
     std::uint16_t httpPort() const;
     std::uint16_t gamePort() const;
+    /// How many game connections it holds at most.
+    std::size_t maxGameConnections() const;
 
 private:
     class Running;

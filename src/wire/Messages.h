@@ -127,6 +127,9 @@ struct RemoveBuddy {
 struct SetBuddyVariables {
     Variables variables;
 };
+/// The parameter of an invitation that names the inviter's room. A friend's room keeps its free place for
+/// the last player invited to it.
+inline constexpr char roomNameParameter[] = "roomname";
 /// `InvitationAnswered` if the invitee answers in time, else nothing. Replaces the sender's last one.
 struct Invite {
     std::string invitee;

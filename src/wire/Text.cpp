@@ -54,4 +54,20 @@ std::string clipText(std::string_view text, std::size_t maxBytes)
     return std::string(text.substr(0, end));
 }
 
+std::string roomName(std::string_view creator, long long number)
+{
+    return std::string(creator) + '(' + std::to_string(number) + ')';
+}
+
+std::optional<std::string_view> roomCreator(std::string_view name)
+{
+    const std::size_t open = name.rfind('(');
+    if (open == std::string_view::npos || open == 0 || !name.ends_with(')'))
+        return std::nullopt;
+    const std::string_view digits = name.substr(open + 1, name.size() - open - 2);
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    return name.substr(0, open);
+}
+
 } // namespace brix::wire

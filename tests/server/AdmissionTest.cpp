@@ -26,14 +26,28 @@ TEST(Admission, AGreedyAddressIsHeldBackAndOthersAreNot)
     EXPECT_TRUE(admission.admitConnection("greedy"));
 }
 
-TEST(Admission, LargeUploadsCannotCrowdOutSaves)
+TEST(Admission, UploadsAreCountedByKeyAndByAddress)
 {
+    constexpr std::size_t large = 2 * 1024 * 1024;
     Admission admission([] { return Time{}; });
-    Admission::Ticket hog = admission.admitBody(Admission::maxUploadBytes);
-    EXPECT_FALSE(admission.admitBody(100'000));
-    EXPECT_TRUE(admission.admitBody(5'000));
-    hog.reset();
-    EXPECT_TRUE(admission.admitBody(100'000));
+    std::vector<Admission::Ticket> held;
+    const auto upload = [&](const std::string& address, const std::string& key) {
+        held.push_back(admission.admitBody(address, key, large));
+        return held.back() != nullptr;
+    };
+    for (const std::string key : {"a", "b", "c", "d"})
+        EXPECT_TRUE(upload("x", key) && upload("x", key)) << key;
+    EXPECT_FALSE(upload("y", "a"));
+    EXPECT_FALSE(upload("x", "e"));
+    EXPECT_TRUE(upload("y", "e"));
+    EXPECT_TRUE(upload("", "f"));
+
+    held.clear();
+    EXPECT_TRUE(upload("x", "a"));
+    for (int key = 0; key < 200 && upload("", std::to_string(key));)
+        ++key;
+    EXPECT_FALSE(upload("z", "g"));
+    EXPECT_EQ(std::ranges::count(held, nullptr), 2);
 }
 
 } // namespace

@@ -121,6 +121,8 @@ TEST_F(BackEndTest, OnlyThePlayersFirstKeyWritesForThem)
             EXPECT_EQ(statusOf(withKey(key, write)), 403) << write.target;
         EXPECT_EQ(backEnd.handle(write).body, "ok") << write.target;
     }
+    // The same key in capitals is the same installation.
+    EXPECT_EQ(statusOf(withKey("Bearer " + std::string(64, 'A'), upload("ann", R"({"stamp": "3"})"))), 200);
 }
 
 TEST_F(BackEndTest, BadRequestsAreRefusedAndChangeNothing)

@@ -3,6 +3,7 @@
 #include "server/Requests.h"
 #include "server/store/Store.h"
 #include "wire/Limits.h"
+#include "wire/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -177,6 +178,75 @@ TEST_F(GameServerTest, RoomsAreNamedAfterTheirCreatorsAndSearchesAreLimited)
     for (const std::string name : {"a", "b", "c", "d", "e"})
         logIn(name).send(CreateGameRoom{name + "(1)", "pool81"});
     EXPECT_EQ(quickMatchRooms(ann).size(), 5U);
+}
+
+TEST_F(GameServerTest, NoRoomNameReadsAsAnotherPlayers)
+{
+    Player& v = logIn("V");
+    Player& v9 = logIn("V(9");
+    for (const std::string name : {"V(9(1)", "V(x)", "V(1)(2)", "V(1) "})
+        EXPECT_EQ(v.refusalOf(CreateGameRoom{name, "pool81"}), ErrorCode::BadName) << name;
+    EXPECT_EQ(v9.send(CreateGameRoom{"V(9(1)", "pool81"}).take<RoomJoined>().room.name, "V(9(1)");
+    EXPECT_EQ(v.send(CreateGameRoom{"V(2)", "pool81"}).take<RoomJoined>().room.name, "V(2)");
+}
+
+TEST_F(GameServerTest, ASearchFindsEachRoomAsItIsNow)
+{
+    Player& ann = logIn("ann");
+    Player& bob = logIn("bob");
+    Player& cy = logIn("cy");
+    const auto found = [&](int users, bool freePlace) {
+        const std::vector<MatchTerm> terms = {{userCountProperty, users}, {hasFreePlaceProperty, freePlace}};
+        std::vector<std::string> names;
+        for (const Room& room : cy.send(FindRooms{"pool81", terms, 5}).take<RoomsFound>().rooms)
+            names.push_back(room.name);
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    pairUp(ann, bob);
+    EXPECT_EQ(found(2, false), Names{"ann(1)"});
+    bob.send(JoinRoom{"lobby"});
+    EXPECT_EQ(found(1, true), Names{"ann(1)"});
+    bob.send(JoinRoom{"ann(1)"});
+    ann.send(UnsubscribeGroup{"pool81"});
+    EXPECT_EQ(found(2, false), Names{"ann(1)"});
+    bob.vanish();
+    EXPECT_EQ(found(1, false), Names{"ann(1)"});
+    EXPECT_EQ(found(1, true), Names{});
+    ann.vanish();
+    EXPECT_EQ(found(1, false), Names{});
+}
+
+TEST_F(GameServerTest, ARoomMakerIsHeldBackAndACrowdHearsOfFewNewRooms)
+{
+    Player& spammer = logIn("spammer");
+    for (int room = 1; room <= 5; ++room)
+        spammer.send(CreateGameRoom{roomName("spammer", room), "pool81"}).take<RoomJoined>();
+    EXPECT_TRUE(spammer.send(CreateGameRoom{"spammer(6)", "pool81"}).closed);
+
+    constexpr int crowd = 1000;
+    for (int watcher = 0; watcher < crowd; ++watcher)
+        logIn("watcher" + std::to_string(watcher)).inbox.clear();
+    const int burst = 5 * Rooms::announcementsPerSecond / crowd;
+    for (int maker = 0; maker < burst + 10; ++maker)
+        logIn("maker" + std::to_string(maker), "pool82")
+            .send(CreateGameRoom{"maker" + std::to_string(maker) + "(1)", "pool81"});
+    EXPECT_EQ(std::ssize(players[1].inbox), burst);
+    pass(1s);
+    logIn("late", "pool82").send(CreateGameRoom{"late(1)", "pool81"});
+    EXPECT_EQ(std::get<RoomAdded>(players[1].inbox.back()).room.name, "late(1)");
+}
+
+TEST_F(GameServerTest, AFriendsRoomSeatsTheInviteeAlone)
+{
+    Player& ann = logIn("ann", "pool85");
+    Player& bob = logIn("bob", "pool85");
+    Player& eve = logIn("eve", "pool85");
+    ann.send(CreateGameRoom{"ann(1)", "pool85"});
+    EXPECT_EQ(eve.refusalOf(JoinRoom{"ann(1)"}), ErrorCode::RoomFull);
+    ann.send(Invite{"bob", 20, {{roomNameParameter, "ann(1)"}}});
+    EXPECT_EQ(eve.refusalOf(JoinRoom{"ann(1)"}), ErrorCode::RoomFull);
+    EXPECT_EQ(bob.send(JoinRoom{"ann(1)"}).take<RoomJoined>().room.userCount, 2);
 }
 
 TEST_F(GameServerTest, OnlyWaitingAloneForAQuickMatchOrNeverLoggingInEndsAConnection)

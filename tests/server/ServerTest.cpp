@@ -1,6 +1,7 @@
 #include "server/Server.h"
 
 #include "server/Requests.h"
+#include "server/net/Admission.h"
 #include "wire/Codec.h"
 #include "wire/Tunnel.h"
 
@@ -12,6 +13,7 @@
 
 #include <fstream>
 #include <future>
+#include <mutex>
 
 namespace brix::server::test {
 namespace {
@@ -25,6 +27,9 @@ using namespace wire;
 class Line {
 public:
     explicit Line(std::uint16_t port) { m_socket.connect({asio::ip::address_v4::loopback(), port}); }
+
+    /// Without waiting for an answer.
+    void say(const std::string& bytes) { asio::write(m_socket, asio::buffer(bytes)); }
 
     HttpResponse exchange(const std::string& bytes)
     {
@@ -127,6 +132,7 @@ TEST_F(ServerTest, ATunnelledPlayerMeetsOneOnAWebSocket)
 {
     const auto ann = logIn("ann");
     ann->ask<RoomJoined>(CreateGameRoom{"ann(1)", "pool85"});
+    ann->send(Invite{"bob", 20, {{roomNameParameter, "ann(1)"}}});
 
     Line bob(server->httpPort());
     const std::string session = "?session=" + bob.exchange(post(tunnelOpenPath)).body;
@@ -163,6 +169,7 @@ TEST_F(ServerTest, GivesUpOnAPlayerWhoDoesNotRead)
 {
     const auto deaf = logIn("deaf");
     deaf->ask<RoomJoined>(CreateGameRoom{"deaf(1)", "pool85"});
+    deaf->send(Invite{"talker", 20, {{roomNameParameter, "deaf(1)"}}});
     // One talker would be dropped for flooding long before the kernel's buffers are full.
     for (int talkers = 0; talkers < 50; ++talkers) {
         const auto talker = logIn("talker");
@@ -184,11 +191,108 @@ TEST_F(ServerTest, AnswersBrokenHttpAndGoesOn)
         {"GET /" + std::string(100'000, 'x') + " HTTP/1.1\r\n\r\n", 413},
         {"POST /datasaver.php HTTP/1.1\r\nContent-Length: 99999999999\r\n\r\n", 413},
         {"POST /datasaver.php HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\nfffff\r\n", 413},
+        {"GET /getboard.php HTTP/1.1\r\nContent-Length: 5\r\n\r\nhello", 405},
+        {"POST /nowhere.php HTTP/1.1\r\nContent-Length: 5\r\n\r\nhello", 404},
         {"GET / HTTP/1.0\r\n\r\n", 200},
     };
-    for (const auto& [bytes, status] : cases)
-        EXPECT_EQ(Line(server->httpPort()).exchange(bytes).status, status) << bytes.substr(0, 60);
+    for (const auto& [bytes, status] : cases) {
+        const HttpResponse answer = Line(server->httpPort()).exchange(bytes);
+        EXPECT_EQ(answer.status, status) << bytes.substr(0, 60);
+        EXPECT_FALSE(answer.body.empty()) << bytes.substr(0, 60);
+    }
     EXPECT_EQ(Line(server->gamePort()).exchange(get("/")).status, 400);
+}
+
+/// The headers of the largest upload, sent with this key, and never its body.
+std::string halfUpload(const std::string& key)
+{
+    return "POST /matchrecord.php HTTP/1.1\r\nAuthorization: " + key +
+           "\r\nContent-Length: " + std::to_string(2 * 1024 * 1024) + "\r\n\r\n";
+}
+
+std::string keyNumbered(int number)
+{
+    const std::string digits = std::to_string(number);
+    return "Bearer " + std::string(64 - digits.size(), 'd') + digits;
+}
+
+TEST_F(ServerTest, HalfSentUploadsHoldNothingThatOthersNeed)
+{
+    std::vector<std::unique_ptr<Line>> holders;
+    for (int keyless = 0; keyless < 40; ++keyless)
+        EXPECT_EQ(Line(server->httpPort()).exchange(halfUpload("")).status, 403);
+    for (int key = 0; key < 40; ++key)
+        holders.emplace_back(std::make_unique<Line>(server->httpPort()))->say(halfUpload(keyNumbered(key)));
+    holders.emplace_back(std::make_unique<Line>(server->httpPort()))->say(halfUpload(keyNumbered(0)));
+    EXPECT_EQ(Line(server->httpPort()).exchange(halfUpload(keyNumbered(0))).status, 429);
+
+    // A voice clip through the tunnel still goes, but not with another key.
+    Line bob(server->httpPort());
+    const std::string session = "?session=" + bob.exchange(post(tunnelOpenPath)).body;
+    std::string clip;
+    appendFrame(clip, encode(SendObject{{{"VOICE", Bytes(maxObjectBytes, 7)}}}));
+    EXPECT_EQ(
+        Line(server->httpPort()).exchange(withKey(otherKey, post(tunnelSendPath + session, clip))).status,
+        403);
+    EXPECT_EQ(bob.exchange(post(tunnelSendPath + session, clip)).status, 200);
+}
+
+TEST_F(ServerTest, KeepsDescriptorsForTheHttpPortAndTurnsSurplusGamesAwayAtOnce)
+{
+    std::mutex logged;
+    std::vector<std::string> lines;
+    options.descriptors = 256;
+    options.log = [&](std::string_view line) {
+        const std::lock_guard lock(logged);
+        lines.emplace_back(line);
+    };
+    server.emplace(options);
+    const std::size_t most = server->maxGameConnections();
+    EXPECT_GT(most, 100U);
+
+    std::vector<std::unique_ptr<GameLine>> games;
+    for (std::size_t game = 0; game < most; ++game)
+        games.push_back(std::make_unique<GameLine>(*server, "p" + std::to_string(game), keyNumbered(game)));
+    EXPECT_ANY_THROW(GameLine(*server, "surplus", keyNumbered(88888)));
+    EXPECT_EQ(Line(server->httpPort()).exchange(get("/")).status, 200);
+    games.pop_back();
+    bool admitted = false;
+    for (int attempt = 0; attempt < 100 && !admitted; ++attempt) {
+        try {
+            admitted = GameLine(*server, "newcomer", keyNumbered(99999)).await<LoggedIn>().has_value();
+        } catch (const std::exception&) {
+            // Until the server has seen the other go.
+        }
+    }
+    EXPECT_TRUE(admitted);
+    const std::lock_guard lock(logged);
+    EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("turned newcomers away")));
+}
+
+TEST_F(ServerTest, AProxyOnMappedLoopbackIsNotOneCrowdedAddress)
+{
+    options.listenAddress = "::";
+    server.emplace(options);
+    std::vector<std::unique_ptr<Line>> lines;
+    for (int line = 0; line < Admission::maxConnectionsPerAddress + 20; ++line)
+        EXPECT_EQ(lines.emplace_back(std::make_unique<Line>(server->httpPort()))->exchange(get("/")).status,
+                  200);
+}
+
+TEST_F(ServerTest, KeepsItsStoreFromOtherUsers)
+{
+    server.reset();
+    std::filesystem::create_directories(options.dataFolder);
+    std::ofstream(options.dataFolder / storeFileName).close();
+    std::filesystem::permissions(options.dataFolder / storeFileName, std::filesystem::perms(0644));
+    server.emplace(options);
+    EXPECT_EQ(Line(server->httpPort()).exchange(upload("ann", R"({"stamp": "1"})")).status, 200);
+    for (const char* ending : {"", "-wal"}) {
+        const auto file = options.dataFolder / (std::string(storeFileName) + ending);
+        EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms(0600))
+            << file;
+    }
 }
 
 TEST_F(ServerTest, SeveralGamesMayOpenOneNewFolderAtOnce)

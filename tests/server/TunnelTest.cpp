@@ -37,7 +37,8 @@ protected:
     std::pair<std::string, std::string> openMatch()
     {
         const std::pair sessions(open(), open());
-        send(sessions.first, {Login{"BRIX", "ann"}, CreateGameRoom{"ann(1)", "pool85"}});
+        send(sessions.first, {Login{"BRIX", "ann"}, CreateGameRoom{"ann(1)", "pool85"},
+                              Invite{"bob", 20, {{roomNameParameter, "ann(1)"}}}});
         send(sessions.second, {Login{"BRIX", "bob"}, JoinRoom{"ann(1)"}});
         EXPECT_EQ(splitFrames(poll(sessions.first).body)->size(), 4U);
         EXPECT_EQ(splitFrames(poll(sessions.second).body)->size(), 2U);
@@ -98,6 +99,33 @@ TEST_F(TunnelTest, ASessionBelongsToItsKeyAndEndsWithItsConnection)
         EXPECT_EQ(waiting.status, 410);
         EXPECT_EQ(send(session, {}), 410);
     }
+}
+
+TEST_F(TunnelTest, OpeningTakesAKeyAndFewSessionsForEachKeyAndAddress)
+{
+    const auto openWith = [&](const std::string& key, const std::string& address = "") {
+        HttpRequest opening = withKey(key, post(tunnelOpenPath));
+        opening.address = address;
+        return request(opening).status;
+    };
+    EXPECT_EQ(openWith(""), 403);
+    EXPECT_EQ(openWith("Bearer nonsense"), 403);
+    const std::string first = open();
+    for (int more = 1; more < Tunnel::maxSessionsPerKey; ++more)
+        EXPECT_EQ(openWith(ownKey), 200);
+    EXPECT_EQ(openWith(ownKey), 429);
+    EXPECT_EQ(openWith(otherKey), 200);
+    request(post(tunnelClosePath + first));
+    EXPECT_EQ(openWith(ownKey), 200);
+
+    const auto keyOf = [](int number) {
+        const std::string digits = std::to_string(number);
+        return "Bearer " + std::string(64 - digits.size(), 'c') + digits;
+    };
+    for (int key = 0; key < Tunnel::maxSessionsPerAddress; ++key)
+        EXPECT_EQ(openWith(keyOf(key), "192.0.2.1"), 200);
+    EXPECT_EQ(openWith(keyOf(99999), "192.0.2.1"), 429);
+    EXPECT_EQ(openWith(keyOf(99999), "192.0.2.2"), 200);
 }
 
 TEST_F(TunnelTest, ASlowReaderIsDropped)

@@ -102,6 +102,17 @@ TEST(Text, ClipsBetweenCharacters)
         EXPECT_FALSE(isUtf8(bad));
 }
 
+TEST(Text, ARoomNameTellsOnlyItsOwnCreator)
+{
+    const std::pair<std::string_view, std::optional<std::string_view>> names[] = {
+        {"ann(1)", "ann"},        {"V(9(1)", "V(9"},       {"V(9)(12)", "V(9)"},  {"ann(1)x", std::nullopt},
+        {"ann(x)", std::nullopt}, {"ann()", std::nullopt}, {"(1)", std::nullopt}, {"ann", std::nullopt},
+    };
+    for (const auto& [name, creator] : names)
+        EXPECT_EQ(roomCreator(name), creator) << name;
+    EXPECT_EQ(roomCreator(roomName("V(9", 1234567)), "V(9");
+}
+
 TEST(Tunnel, FramesSplitAsTheyWereJoined)
 {
     const std::vector<std::string> messages = {"a\0b"s, "", std::string(70'000, 'x')};

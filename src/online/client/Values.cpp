@@ -1,5 +1,7 @@
 #include "online/client/Values.h"
 
+#include "wire/Text.h"
+
 namespace brix {
 namespace {
 
@@ -46,6 +48,17 @@ GameInvitation fromWire(const wire::Invitation& invitation)
     return {invitation.id, fromWire(invitation.inviter), invitation.seconds,
             stringAt(invitation.parameters, wireKey::roomName),
             stringAt(invitation.parameters, wireKey::gameType)};
+}
+
+QString roomNameFor(const QString& playerId, qint64 number)
+{
+    return QString::fromStdString(wire::roomName(playerId.toStdString(), number));
+}
+
+bool isRoomOf(const QString& roomName, const QString& playerId)
+{
+    const std::string name = roomName.toStdString();
+    return wire::roomCreator(name) == playerId.toStdString();
 }
 
 } // namespace brix

@@ -54,7 +54,7 @@ namespace wireKey {
 
 inline constexpr char screenName[] = "screenname";
 inline constexpr char busy[] = "busy";
-inline constexpr char roomName[] = "roomname";
+inline constexpr const auto& roomName = wire::roomNameParameter;
 inline constexpr char gameType[] = "gametype";
 inline constexpr char action[] = "ACTION";
 inline constexpr char voice[] = "VOICE";
@@ -68,5 +68,10 @@ OnlineRoom fromWire(const wire::Room& room);
 OnlineBuddy fromWire(const wire::Buddy& buddy);
 ObjectMessage fromWire(const wire::ObjectReceived& message);
 GameInvitation fromWire(const wire::Invitation& invitation);
+
+/// The name of a new room of this player's, numbered to tell it from their others.
+QString roomNameFor(const QString& playerId, qint64 number);
+/// Whether this player made the room. The server takes no name that reads as another player's.
+bool isRoomOf(const QString& roomName, const QString& playerId);
 
 } // namespace brix

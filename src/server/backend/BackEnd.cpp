@@ -137,10 +137,10 @@ BackEnd::BackEnd(Store& store, Clock clock, BackEndOptions options)
     , m_chance(m_options.seed)
 {}
 
-std::size_t BackEnd::maxBodyBytes(std::string_view path)
+std::optional<std::size_t> BackEnd::maxBodyBytes(std::string_view path)
 {
     const Route* route = routeOf(path);
-    return route ? route->maxBodyBytes : 0;
+    return route ? std::optional(route->maxBodyBytes) : std::nullopt;
 }
 
 HttpResponse BackEnd::handle(const HttpRequest& request)

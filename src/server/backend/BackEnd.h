@@ -29,8 +29,9 @@ public:
     /// Whatever a request writes is on disk when this returns; one that is refused changes nothing.
     HttpResponse handle(const HttpRequest& request);
 
-    /// The largest body that a path takes, for refusing a larger one before it has arrived.
-    static std::size_t maxBodyBytes(std::string_view path);
+    /// The largest body that a path takes, for refusing a larger one before it has arrived; nothing for a
+    /// path that is not served.
+    static std::optional<std::size_t> maxBodyBytes(std::string_view path);
 
 private:
     struct Route;

@@ -198,6 +198,8 @@ void GameServer::handle(Peer& peer, wire::FindRooms& message)
 
 void GameServer::handle(Peer& peer, wire::CreateGameRoom& message)
 {
+    if (!peer.roomsMade.spend(1, m_clock()))
+        throw Violation{};
     if (m_rooms.create(peer, message))
         m_invitations.withdraw(peer);
 }
@@ -278,6 +280,11 @@ void GameServer::handle(Peer& peer, wire::SetBuddyVariables& message)
 void GameServer::handle(Peer& peer, wire::Invite& message)
 {
     m_invitations.withdraw(peer);
+    if (const auto room = message.parameters.find(wire::roomNameParameter);
+        room != message.parameters.end()) {
+        if (const auto* name = std::get_if<std::string>(&room->second))
+            m_rooms.reserve(peer, message.invitee, *name);
+    }
     const auto invitee = m_players.find(message.invitee);
     if (invitee != m_players.end() && invitee->second != &peer)
         m_invitations.invite(peer, *invitee->second, message);

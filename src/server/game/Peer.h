@@ -40,6 +40,8 @@ struct Peer {
     wire::User user;
     Allowance messages{200};
     Allowance bytes{256 * 1024};
+    /// A game makes a room when it finds none to join, which is a few times a minute.
+    Allowance roomsMade{1};
     int jobsInStore = 0;
 };
 

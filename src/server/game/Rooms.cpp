@@ -2,6 +2,7 @@
 
 #include "server/game/Ids.h"
 #include "wire/Limits.h"
+#include "wire/Text.h"
 
 #include <algorithm>
 #include <utility>
@@ -38,6 +39,13 @@ bool meets(const wire::FindRooms& search, int userCount, bool hasFreePlace)
 
 } // namespace
 
+Rooms::State Rooms::GameRoom::state() const
+{
+    if (hasFreePlace())
+        return State::Waiting;
+    return members.size() == 1 ? State::Deserted : State::Full;
+}
+
 wire::Room Rooms::GameRoom::summary() const
 {
     return {id, name, group, /*isGame=*/true, static_cast<int>(members.size()), maxUsers};
@@ -66,8 +74,10 @@ void Rooms::unsubscribe(const Peer& peer, const std::string& group)
         return;
     // Games unsubscribe as their match begins. A player whose opponent has left since is looking at a
     // result and would never greet a newcomer.
-    if (presence.room && presence.room->group == group)
+    if (presence.room && presence.room->group == group) {
         presence.room->matchBegun = true;
+        refile(*presence.room);
+    }
     m_groups[group].subscribers.erase(&peer);
     dropIfUnused(group);
 }
@@ -79,23 +89,22 @@ void Rooms::find(const Peer& peer, const wire::FindRooms& search) const
     if (group == m_groups.end())
         return peer.send(found);
 
-    const bool waitingMeets = meets(search, 1, true);
-    const bool desertedMeets = meets(search, 1, false);
-    const bool fullMeets = meets(search, playersOfAMatch, false);
+    const std::array<bool, stateCount> stateMeets = {meets(search, 1, true), meets(search, 1, false),
+                                                     meets(search, playersOfAMatch, false)};
     const std::size_t limit = std::min<std::size_t>(search.limit, wire::maxListLength);
-    for (const auto& [id, room] : group->second.rooms) {
-        if (found.rooms.size() == limit)
-            break;
-        if (room->hasFreePlace() ? waitingMeets : room->members.size() == 1 ? desertedMeets : fullMeets)
-            found.rooms.push_back(room->summary());
+    for (std::size_t state = 0; state < stateCount; ++state) {
+        for (auto room = group->second.rooms[state].begin();
+             stateMeets[state] && room != group->second.rooms[state].end() && found.rooms.size() < limit;
+             ++room)
+            found.rooms.push_back(room->second->summary());
     }
     peer.send(found);
 }
 
 bool Rooms::create(const Peer& peer, const wire::CreateGameRoom& settings)
 {
-    // The name says who breaks, so nobody may put another player's id in front.
-    if (!settings.name.starts_with(peer.user.name + '(') || settings.maxUsers != playersOfAMatch) {
+    // The name says who breaks, so nobody may make one that reads as another player's.
+    if (wire::roomCreator(settings.name) != peer.user.name || settings.maxUsers != playersOfAMatch) {
         peer.refuse(Request::CreateRoom, ErrorCode::BadName,
                     "A room is for two and is named after its creator.");
         return false;
@@ -109,11 +118,16 @@ bool Rooms::create(const Peer& peer, const wire::CreateGameRoom& settings)
     GameRoom& room = m_rooms[id] = {id, settings.name, settings.group, settings.maxUsers};
     m_roomIds[room.name] = id;
     Group& group = m_groups[room.group];
-    group.rooms[id] = &room;
+    group.rooms[static_cast<std::size_t>(room.filedAs)][id] = &room;
 
+    // Nobody can make the server tell a crowd of every room: a flood of new rooms goes unannounced.
     const std::string notice = wire::encode(wire::RoomAdded{room.summary()});
-    for (const Peer* subscriber : group.subscribers)
-        subscriber->link.send(notice);
+    const bool announced =
+        group.announcements.spend(static_cast<double>(group.subscribers.size()), m_clock());
+    for (const Peer* subscriber : group.subscribers) {
+        if (announced || subscriber == &peer)
+            subscriber->link.send(notice);
+    }
     if (!group.subscribers.contains(&peer))
         peer.link.send(notice);
     enter(peer, room);
@@ -132,7 +146,8 @@ bool Rooms::join(const Peer& peer, const wire::JoinRoom& request)
         peer.refuse(Request::JoinRoom, ErrorCode::NoSuchRoom, "That room no longer exists.");
         return false;
     }
-    if (!room->hasFreePlace() || room == m_presences[peer.id].room) {
+    const bool seatIsKept = !isForQuickMatches(room->group) && room->guest != peer.user.name;
+    if (!room->hasFreePlace() || room == m_presences[peer.id].room || seatIsKept) {
         peer.refuse(Request::JoinRoom, ErrorCode::RoomFull, "That room has no free place.");
         return false;
     }
@@ -149,6 +164,13 @@ void Rooms::relay(const Peer& sender, const wire::ServerMessage& message) const
         if (member != &sender)
             member->send(message);
     }
+}
+
+void Rooms::reserve(const Peer& inviter, const std::string& invitee, const std::string& roomName)
+{
+    GameRoom* room = m_presences[inviter.id].room;
+    if (room && !isForQuickMatches(room->group) && room->name == roomName)
+        room->guest = invitee;
 }
 
 void Rooms::forget(const Peer& peer)
@@ -193,6 +215,7 @@ void Rooms::enter(const Peer& peer, GameRoom& room)
     room.members.push_back(&peer);
     m_presences[peer.id].room = &room;
     noteIfAlone(room);
+    refile(room);
 
     wire::RoomJoined joined{room.summary()};
     for (const Peer* member : room.members)
@@ -215,8 +238,10 @@ void Rooms::leave(const Peer& peer)
     presence.room = nullptr;
     m_aloneSince.erase(peer.id);
     noteIfAlone(room);
-    if (room.members.empty()) {
-        m_groups[room.group].rooms.erase(room.id);
+    if (!room.members.empty()) {
+        refile(room);
+    } else {
+        m_groups[room.group].rooms[static_cast<std::size_t>(room.filedAs)].erase(room.id);
         dropIfUnused(room.group);
         m_roomIds.erase(room.name);
         m_rooms.erase(m_rooms.find(room.id));
@@ -233,9 +258,20 @@ void Rooms::noteIfAlone(const GameRoom& room)
     }
 }
 
+void Rooms::refile(GameRoom& room)
+{
+    const State state = room.state();
+    if (state == room.filedAs)
+        return;
+    auto& filed = m_groups[room.group].rooms;
+    filed[static_cast<std::size_t>(room.filedAs)].erase(room.id);
+    filed[static_cast<std::size_t>(state)][room.id] = &room;
+    room.filedAs = state;
+}
+
 void Rooms::dropIfUnused(const std::string& group)
 {
-    if (m_groups[group].subscribers.empty() && m_groups[group].rooms.empty())
+    if (m_groups[group].subscribers.empty() && !m_groups[group].hasRooms())
         m_groups.erase(group);
 }
 

@@ -2,6 +2,8 @@
 
 #include "server/game/Peer.h"
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -21,12 +23,21 @@ public:
     bool join(const Peer& peer, const wire::JoinRoom& request);
     /// To the others in the sender's game room.
     void relay(const Peer& sender, const wire::ServerMessage& message) const;
+    /// Keeps the free place of the inviter's room, if it is a friend's room of this name, for the invitee.
+    void reserve(const Peer& inviter, const std::string& invitee, const std::string& roomName);
     void forget(const Peer& peer);
 
     /// Who has sat alone in a quick-match room for at least this long.
     std::vector<PeerId> aloneFor(Time time) const;
 
+    /// Deliveries of `RoomAdded` that one group may cause in a second; beyond them new rooms go unannounced.
+    static constexpr int announcementsPerSecond = 2'000;
+
 private:
+    /// What a search can tell apart. The names are in the order in which a search goes through them.
+    enum class State { Waiting, Deserted, Full };
+    static constexpr std::size_t stateCount = 3;
+
     struct GameRoom {
         int id = 0;
         std::string name;
@@ -34,14 +45,25 @@ private:
         int maxUsers = 0;
         std::vector<const Peer*> members;
         bool matchBegun = false;
+        /// Of a friend's room: the only player who may take its free place.
+        std::string guest;
+        State filedAs = State::Waiting;
 
         bool hasFreePlace() const { return !matchBegun && std::ssize(members) < maxUsers; }
+        State state() const;
         wire::Room summary() const;
     };
 
+    /// The rooms of a group, filed by state, so that a search for free places costs what those cost.
     struct Group {
         std::set<const Peer*, ByArrival> subscribers;
-        std::map<int, const GameRoom*> rooms;
+        std::array<std::map<int, const GameRoom*>, stateCount> rooms;
+        Allowance announcements{announcementsPerSecond};
+
+        bool hasRooms() const
+        {
+            return std::ranges::any_of(rooms, [](const auto& filed) { return !filed.empty(); });
+        }
     };
 
     struct Presence {
@@ -55,6 +77,8 @@ private:
     void enter(const Peer& peer, GameRoom& room);
     void leave(const Peer& peer);
     void noteIfAlone(const GameRoom& room);
+    /// Files the room under its state in its group, after anything that changes that.
+    void refile(GameRoom& room);
     void dropIfUnused(const std::string& group);
 
     Clock m_clock;

@@ -10,7 +10,6 @@
 namespace brix::server {
 namespace {
 
-constexpr std::size_t maxSessions = 4096;
 constexpr std::size_t sessionIdBytes = 16;
 
 /// Not from a seed, since an id must not be guessed.
@@ -20,6 +19,12 @@ std::string newSessionId()
     std::string bytes(sessionIdBytes, '\0');
     std::ranges::generate(bytes, [&] { return static_cast<char>(entropy()); });
     return toHex(bytes);
+}
+
+int countOf(const std::unordered_map<std::string, int>& counts, const std::string& key)
+{
+    const auto count = counts.find(key);
+    return count == counts.end() ? 0 : count->second;
 }
 
 } // namespace
@@ -33,6 +38,18 @@ bool Tunnel::serves(std::string_view path)
 {
     return path == wire::tunnelOpenPath || path == wire::tunnelSendPath || path == wire::tunnelPollPath ||
            path == wire::tunnelClosePath;
+}
+
+int Tunnel::admitsBody(const HttpRequest& header)
+{
+    try {
+        if (header.path() != wire::tunnelSendPath)
+            return status::tooLarge;
+        sessionOf(header);
+        return status::ok;
+    } catch (const Refusal& refusal) {
+        return refusal.status;
+    }
 }
 
 void Tunnel::handle(const HttpRequest& request, Respond respond)
@@ -67,12 +84,7 @@ std::optional<HttpResponse> Tunnel::answer(const HttpRequest& request, Respond& 
         return open(request);
 
     const std::string id = Form(request.query()).text(wire::tunnelSessionKey);
-    const auto entry = m_sessions.find(id);
-    if (entry == m_sessions.end() || entry->second.outboxBytes > maxBacklogBytes)
-        throw Refusal{status::gone, "no such session"};
-    Session& session = entry->second;
-    if (hashOfKey(request.authorization) != session.keyHash)
-        throw Refusal{status::forbidden, "not this session's key"};
+    Session& session = sessionOf(request);
 
     if (request.path() == wire::tunnelPollPath) {
         if (session.poll)
@@ -99,13 +111,34 @@ std::optional<HttpResponse> Tunnel::answer(const HttpRequest& request, Respond& 
     return HttpResponse{};
 }
 
+Tunnel::Session& Tunnel::sessionOf(const HttpRequest& request)
+{
+    const auto entry = m_sessions.find(Form(request.query()).text(wire::tunnelSessionKey));
+    if (entry == m_sessions.end() || entry->second.outboxBytes > maxBacklogBytes)
+        throw Refusal{status::gone, "no such session"};
+    if (hashOfKey(request.authorization) != entry->second.keyHash)
+        throw Refusal{status::forbidden, "not this session's key"};
+    return entry->second;
+}
+
 HttpResponse Tunnel::open(const HttpRequest& request)
 {
+    // Counted by key and by address, so that nobody can take the sessions of others.
+    const std::optional<std::string> keyHash = hashOfKey(request.authorization);
+    if (!keyHash)
+        throw Refusal{status::forbidden, "the installation key is missing"};
+    if (countOf(m_sessionsOfKey, *keyHash) >= maxSessionsPerKey ||
+        (!request.address.empty() && countOf(m_sessionsOfAddress, request.address) >= maxSessionsPerAddress))
+        throw Refusal{status::tooManyRequests, "too many sessions"};
     if (m_sessions.size() >= maxSessions)
         throw Refusal{status::overloaded, "too many sessions"};
+    ++m_sessionsOfKey[*keyHash];
+    if (!request.address.empty())
+        ++m_sessionsOfAddress[request.address];
     const std::string id = newSessionId();
     Session& session = m_sessions[id];
-    session.keyHash = hashOfKey(request.authorization);
+    session.keyHash = *keyHash;
+    session.address = request.address;
     session.deadline = m_clock() + wire::tunnelIdleTime;
     session.peer =
         m_game.connect(request.authorization,
@@ -141,6 +174,12 @@ void Tunnel::answerPoll(Session& session)
 void Tunnel::end(const std::string& id)
 {
     const auto node = m_sessions.extract(id);
+    const auto release = [](auto& counts, const std::string& key) {
+        if (const auto count = counts.find(key); count != counts.end() && --count->second == 0)
+            counts.erase(count);
+    };
+    release(m_sessionsOfKey, node.mapped().keyHash);
+    release(m_sessionsOfAddress, node.mapped().address);
     m_game.disconnect(node.mapped().peer);
     if (node.mapped().poll)
         node.mapped().poll({status::gone, "the session has ended"});

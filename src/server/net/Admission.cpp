@@ -20,20 +20,37 @@ bool Admission::admitRequest(const std::string& address)
     return m_visitors[address].requests.spend(1, m_clock());
 }
 
-Admission::Ticket Admission::admitBody(std::size_t bytes)
+Admission::Ticket Admission::admitBody(const std::string& address, const std::string& keyHash,
+                                       std::size_t bytes)
 {
-    constexpr std::size_t smallBodyBytes = 64 * 1024;
-    const std::size_t counted = bytes > smallBodyBytes ? bytes : 0;
-    if (m_uploadBytes + counted > maxUploadBytes)
+    std::size_t& ofKey = m_uploadBytesOfKey[keyHash];
+    std::size_t* ofAddress = address.empty() ? nullptr : &m_visitors[address].uploadBytes;
+    if (ofKey + bytes > maxUploadBytesPerKey ||
+        (ofAddress && *ofAddress + bytes > maxUploadBytesPerAddress) ||
+        m_uploadBytes + bytes > maxUploadBytes) {
+        if (ofKey == 0)
+            m_uploadBytesOfKey.erase(keyHash);
         return nullptr;
-    m_uploadBytes += counted;
-    return {this, [this, counted](const void*) { m_uploadBytes -= counted; }};
+    }
+    ofKey += bytes;
+    if (ofAddress)
+        *ofAddress += bytes;
+    m_uploadBytes += bytes;
+    // The address is not forgotten meanwhile, since the upload's connection holds a ticket of it.
+    return {this, [this, keyHash, ofAddress, bytes](const void*) {
+                m_uploadBytes -= bytes;
+                if (ofAddress)
+                    *ofAddress -= bytes;
+                if ((m_uploadBytesOfKey[keyHash] -= bytes) == 0)
+                    m_uploadBytesOfKey.erase(keyHash);
+            }};
 }
 
 void Admission::tick()
 {
     std::erase_if(m_visitors, [now = m_clock()](const auto& entry) {
-        return entry.second.connections == 0 && entry.second.requests.isFull(now);
+        return entry.second.connections == 0 && entry.second.uploadBytes == 0 &&
+               entry.second.requests.isFull(now);
     });
 }
 

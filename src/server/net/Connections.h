@@ -27,7 +27,11 @@ struct Arrival {
 /// What stands behind the HTTP port.
 struct HttpService {
     Admission& admission;
-    std::function<std::size_t(std::string_view path)> maxBodyBytes;
+    /// Nothing for a path that is not served.
+    std::function<std::optional<std::size_t>(std::string_view path)> maxBodyBytes;
+    /// Whether a request that has only its header so far may send a body too large to be let in unasked:
+    /// status::ok, or the refusal.
+    std::function<int(const HttpRequest& header)> admitsBody;
     /// Calls back once, on the connections' thread.
     std::function<void(HttpRequest, Respond)> handle;
 };

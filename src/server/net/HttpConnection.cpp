@@ -1,3 +1,4 @@
+#include "server/Identity.h"
 #include "server/net/Connections.h"
 
 #include <boost/beast/core/basic_stream.hpp>
@@ -19,6 +20,21 @@ constexpr std::size_t maxHeaderBytes = 32 * 1024;
 /// For a whole request, and again for its answer, however the peer trickles.
 constexpr std::chrono::seconds transferTime{30};
 constexpr std::chrono::seconds lingerTime{2};
+
+/// For an answer that is given before the request has been read.
+std::string reasonFor(int refusal)
+{
+    switch (refusal) {
+    case status::badRequest: return "bad request";
+    case status::forbidden: return "the installation key is missing";
+    case status::notFound: return "not found";
+    case status::methodNotAllowed: return "wrong method";
+    case status::gone: return "no such session";
+    case status::tooLarge: return "too large";
+    case status::tooManyRequests: return "too many requests";
+    default: return "refused";
+    }
+}
 
 class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
 public:
@@ -58,15 +74,28 @@ private:
         if (!m_address.empty() && !m_service.admission.admitRequest(m_address))
             return refuse(status::tooManyRequests);
 
-        const std::string_view target = m_parser->get().target();
-        const std::size_t limit = m_service.maxBodyBytes(target.substr(0, target.find('?')));
-        const std::size_t expected = m_parser->content_length().value_or(m_parser->chunked() ? limit : 0);
-        if (expected > limit)
+        const http::request<http::string_body>& header = m_parser->get();
+        const std::string_view target = header.target();
+        const std::optional<std::size_t> limit = m_service.maxBodyBytes(target.substr(0, target.find('?')));
+        const std::size_t expected =
+            m_parser->content_length().value_or(m_parser->chunked() ? limit.value_or(0) : 0);
+        if (!limit && expected > 0)
+            return refuse(status::notFound);
+        if (expected > 0 && *limit == 0)
+            return refuse(status::methodNotAllowed);
+        if (expected > *limit)
             return refuse(status::tooLarge);
-        m_bodyTicket = m_service.admission.admitBody(expected);
-        if (!m_bodyTicket)
-            return refuse(status::tooManyRequests);
-        m_parser->body_limit(limit);
+        // A large body is let in only for somebody who may send it, and counts against their key and address.
+        if (expected > Admission::smallBodyBytes) {
+            const HttpRequest request = requestOf(header);
+            if (const int verdict = m_service.admitsBody(request); verdict != status::ok)
+                return refuse(verdict);
+            m_bodyTicket =
+                m_service.admission.admitBody(m_address, hashOfKey(request.authorization).value(), expected);
+            if (!m_bodyTicket)
+                return refuse(status::tooManyRequests);
+        }
+        m_parser->body_limit(limit.value_or(0));
         http::async_read(m_stream, m_buffer, *m_parser, then(&HttpConnection::handle));
     }
 
@@ -75,13 +104,21 @@ private:
         if (error)
             return explain(error);
         http::request<http::string_body>& request = m_parser->get();
-        m_service.handle({.method = request.method_string(),
-                          .target = request.target(),
-                          .host = request[http::field::host],
-                          .authorization = request[http::field::authorization],
-                          .body = std::move(request.body())},
+        HttpRequest whole = requestOf(request);
+        whole.body = std::move(request.body());
+        m_service.handle(std::move(whole),
                          [self = shared_from_this(), keepAlive = request.keep_alive()](
                              HttpResponse response) { self->write(std::move(response), keepAlive); });
+    }
+
+    /// Without its body.
+    HttpRequest requestOf(const http::request<http::string_body>& header) const
+    {
+        return {.method = header.method_string(),
+                .target = header.target(),
+                .host = header[http::field::host],
+                .authorization = header[http::field::authorization],
+                .address = m_address};
     }
 
     /// Answers a request that could not be read, unless the peer has simply gone.
@@ -94,7 +131,7 @@ private:
             refuse(status::badRequest);
     }
 
-    void refuse(int status) { write({.status = status}, /*keepAlive=*/false); }
+    void refuse(int status) { write({.status = status, .body = reasonFor(status)}, /*keepAlive=*/false); }
 
     void write(HttpResponse response, bool keepAlive)
     {

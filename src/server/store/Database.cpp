@@ -1,6 +1,9 @@
 #include "server/store/Database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace brix::server {
 namespace {
@@ -24,6 +27,19 @@ void check(int result, sqlite3_stmt* statement)
 const char* startOf(std::string_view text)
 {
     return text.empty() ? "" : text.data();
+}
+
+/// The store holds every player's key hash and records, which are nobody else's to read. SQLite gives its
+/// journal files the permissions of the database.
+void keepPrivate(const std::string& file)
+{
+    if (file == ":memory:")
+        return;
+    if (const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        descriptor >= 0)
+        ::close(descriptor);
+    for (const char* ending : {"", "-wal", "-shm"})
+        ::chmod((file + ending).c_str(), S_IRUSR | S_IWUSR);
 }
 
 /// Two processes that switch a new file at the same moment get "busy" without the usual wait.
@@ -85,6 +101,7 @@ void Rows::bind(int index, Blob blob)
 
 Database::Database(const std::string& file)
 {
+    keepPrivate(file);
     sqlite3* connection = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     const int result = sqlite3_open_v2(file.c_str(), &connection, flags, nullptr);

@@ -20,7 +20,7 @@ constexpr double offScreen = 800;
 bool breaksFirst(const PlayerData& me, const PlayerData& opponent, const QString& roomName)
 {
     const auto precedence = [&](const PlayerData& player) {
-        const bool madeTheRoom = roomName.startsWith(player.id() + '(');
+        const bool madeTheRoom = isRoomOf(roomName, player.id());
         const double loginDay = numberOf(memberOf(player.dat(), "prevLogin")).value_or(0);
         return std::tuple(madeTheRoom, player.level(), player.coinWon(), loginDay);
     };

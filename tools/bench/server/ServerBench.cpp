@@ -80,11 +80,12 @@ bool measure(const std::filesystem::path& dataFolder, long players)
 
     std::future<std::vector<double>> saves;
     std::future<std::vector<double>> boards;
-    const RelayFigures relay = playMatches(server.gamePort(), players, playTime, [&] {
+    const RelayFigures relay = playMatches(server.gamePort(), 0, players, playTime, [&] {
         saves =
             std::async(std::launch::async, keepAsking, server.httpPort(), stored, saveInterval, saveRequest);
         boards = std::async(std::launch::async, keepAsking, server.httpPort(), stored, boardInterval,
                             boardRequest);
+        return true;
     });
     report("players", static_cast<double>(relay.players));
     report("lost_messages", static_cast<double>(relay.lostMessages));
@@ -92,29 +93,16 @@ bool measure(const std::filesystem::path& dataFolder, long players)
     report("server_mb", server.peakMegabytes());
     report("board_p99_ms", percentile(boards.get(), 0.99));
     report("save_p99_ms", percentile(saves.get(), 0.99));
-    return server.stop() && relay.lostMessages == 0;
+    return server.stop() && relay.lostMessages == 0 && relay.unseated == 0;
 }
 
 } // namespace
 
 bool runServer(Amount players)
 {
-    if (rlimit descriptors{}; getrlimit(RLIMIT_NOFILE, &descriptors) == 0) {
-        descriptors.rlim_cur = descriptors.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &descriptors);
-    }
-    std::string dataFolder = std::filesystem::temp_directory_path() / "brix-bench-XXXXXX";
-    bool sound = false;
-    try {
-        if (!mkdtemp(dataFolder.data()))
-            throw std::runtime_error("cannot make " + dataFolder);
-        const long pairs = (players.value_or(defaultPlayers) + 1) / 2;
-        sound = measure(dataFolder, 2 * pairs);
-    } catch (const std::exception& fault) {
-        std::cerr << "server benchmark: " << fault.what() << '\n';
-    }
-    std::filesystem::remove_all(dataFolder);
-    return sound;
+    const long pairs = (players.value_or(defaultPlayers) + 1) / 2;
+    return inScratchFolder("server benchmark",
+                           [&](const auto& folder) { return measure(folder, 2 * pairs); });
 }
 
 } // namespace brix::bench

@@ -8,9 +8,29 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <iostream>
 #include <utility>
 
 namespace brix::bench {
+
+bool inScratchFolder(const char* name, const std::function<bool(const std::filesystem::path&)>& measure)
+{
+    if (rlimit descriptors{}; getrlimit(RLIMIT_NOFILE, &descriptors) == 0) {
+        descriptors.rlim_cur = descriptors.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &descriptors);
+    }
+    std::string dataFolder = std::filesystem::temp_directory_path() / "brix-bench-XXXXXX";
+    bool sound = false;
+    try {
+        if (!mkdtemp(dataFolder.data()))
+            throw std::runtime_error("cannot make " + dataFolder);
+        sound = measure(dataFolder);
+    } catch (const std::exception& fault) {
+        std::cerr << name << ": " << fault.what() << '\n';
+    }
+    std::filesystem::remove_all(dataFolder);
+    return sound;
+}
 
 ServerProcess::ServerProcess(const std::filesystem::path& dataFolder)
 {

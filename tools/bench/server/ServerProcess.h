@@ -6,9 +6,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace brix::bench {
+
+/// Raises this process's descriptor limit as far as it goes, runs `measure` in a new data folder and removes
+/// the folder. False when `measure` is, or when it throws, which is reported under `name`.
+bool inScratchFolder(const char* name, const std::function<bool(const std::filesystem::path&)>& measure);
 
 /// The brix-server of this build, running on free ports.
 class ServerProcess {
