@@ -99,8 +99,13 @@ QImage Picture::rasterise(double pixelsPerUnit, const QRect& pixels)
 
 void Picture::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    const double pixelRatio = painter->device()->devicePixelRatio();
-    const QTransform toPixels = painter->worldTransform() * QTransform::fromScale(pixelRatio, pixelRatio);
+    paintOn(*painter);
+}
+
+void Picture::paintOn(QPainter& painter)
+{
+    const double pixelRatio = painter.device()->devicePixelRatio();
+    const QTransform toPixels = painter.worldTransform() * QTransform::fromScale(pixelRatio, pixelRatio);
     const double shownScale =
         std::max(std::hypot(toPixels.m11(), toPixels.m12()), std::hypot(toPixels.m21(), toPixels.m22()));
     if (shownScale < 1e-3 || boundingRect().isEmpty())
@@ -120,15 +125,15 @@ void Picture::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
     const bool pixelForPixel = areClose(toPixels.m11(), m_rasterScale) &&
                                areClose(toPixels.m22(), m_rasterScale) && !toPixels.isRotating();
     if (pixelForPixel && !m_subPixel) {
-        painter->setWorldTransform(QTransform::fromScale(1 / pixelRatio, 1 / pixelRatio));
-        painter->drawImage(toPixels.map(QPointF()).toPoint() + pixels.topLeft(), m_raster);
+        painter.setWorldTransform(QTransform::fromScale(1 / pixelRatio, 1 / pixelRatio));
+        painter.drawImage(toPixels.map(QPointF()).toPoint() + pixels.topLeft(), m_raster);
         return;
     }
     // Qt rounds a mere shift to whole pixels; the least bit of scaling makes it interpolate.
     const double unitsPerPixel = 1.0001 / m_rasterScale;
-    painter->scale(unitsPerPixel, unitsPerPixel);
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawImage(pixels.topLeft(), m_raster);
+    painter.scale(unitsPerPixel, unitsPerPixel);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(pixels.topLeft(), m_raster);
 }
 
 Canvas::Canvas(Clip& parent, const QRectF& box, DrawFunction draw)

@@ -26,6 +26,8 @@ public:
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+    /// Paints the picture where the painter stands, as `paint` does: for a clip that shows it elsewhere.
+    void paintOn(QPainter& painter);
 
 protected:
     /// For a subclass that overrides `draw`.

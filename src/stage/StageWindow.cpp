@@ -22,8 +22,9 @@ public:
         setFrameShape(NoFrame);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        // Qt copies pictures into one rectangle far faster than into a ragged region of a tenth its area.
-        setViewportUpdateMode(BoundingRectViewportUpdate);
+        // Only what changed, in a few rectangles. A long thing that turns is a `Band`, as a turned item is
+        // repainted by the upright box around it.
+        setViewportUpdateMode(MinimalViewportUpdate);
         setAlignment(Qt::AlignLeft | Qt::AlignTop);
         viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
         viewport()->setMouseTracking(true);

@@ -64,11 +64,11 @@ int stalePixels(QWidget& surface)
 {
     constexpr int tolerance = 2;
     const QPoint corner = surface.mapTo(surface.window(), QPoint());
-    const QImage shown = surface.screen()
-                             ->grabWindow(surface.window()->winId(), corner.x(), corner.y(), surface.width(),
-                                          surface.height())
-                             .toImage()
-                             .convertToFormat(QImage::Format_RGB32);
+    const QImage shown =
+        surface.screen()
+            ->grabWindow(surface.window()->winId(), corner.x(), corner.y(), surface.width(), surface.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
     const QImage fresh = surface.grab().toImage().convertToFormat(QImage::Format_RGB32);
     if (shown.size() != fresh.size())
         return surface.width() * surface.height();
@@ -127,8 +127,8 @@ public:
 
         m_game.press(QPointF(768, 340));
         m_painted->takePixels();
-        const double windowPixels = static_cast<double>(m_surface->window()->width()) *
-                                    m_surface->window()->height();
+        const double windowPixels =
+            static_cast<double>(m_surface->window()->width()) * m_surface->window()->height();
         for (int frame = 0; frame < framesOfAiming; ++frame) {
             const double angle = 2 * std::numbers::pi * (frame + 1) / framesOfAiming;
             aim.push_back(timed([&] {
@@ -177,6 +177,9 @@ private:
         const auto start = std::chrono::steady_clock::now();
         input();
         m_game.runFrames();
+        // What a frame changes reaches the window in a few turns of the event loop.
+        for (int turn = 0; turn < 3; ++turn)
+            QCoreApplication::processEvents();
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         all.push_back(ms);
@@ -246,8 +249,9 @@ bool timeFrames(int framesOfAiming, const std::string& prefix)
     }
 
     const auto mean = [](const std::vector<double>& samples) {
-        return samples.empty() ? 0 : std::accumulate(samples.begin(), samples.end(), 0.0) /
-                                         static_cast<double>(samples.size());
+        return samples.empty() ? 0
+                               : std::accumulate(samples.begin(), samples.end(), 0.0) /
+                                     static_cast<double>(samples.size());
     };
     report(prefix + "aim_p99_ms", percentile(aim, 0.99));
     report(prefix + "play_p99_ms", percentile(play, 0.99));
@@ -296,8 +300,8 @@ public:
         if (m_server == 0) {
             prctl(PR_SET_PDEATHSIG, SIGTERM);
             close(channel[0]);
-            const std::string size = std::to_string(windowSize.width()) + 'x' +
-                                     std::to_string(windowSize.height()) + "x24";
+            const std::string size =
+                std::to_string(windowSize.width()) + 'x' + std::to_string(windowSize.height()) + "x24";
             const std::string told = std::to_string(channel[1]);
             execlp("Xvfb", "Xvfb", "-displayfd", told.c_str(), "-screen", "0", size.c_str(), "-nolisten",
                    "tcp", nullptr);
@@ -306,7 +310,8 @@ public:
         close(channel[1]);
         std::string number;
         pollfd waiting{.fd = channel[0], .events = POLLIN, .revents = 0};
-        for (char digit = 0; poll(&waiting, 1, 10'000) > 0 && read(channel[0], &digit, 1) == 1 && digit != '\n';)
+        for (char digit = 0;
+             poll(&waiting, 1, 10'000) > 0 && read(channel[0], &digit, 1) == 1 && digit != '\n';)
             number += digit;
         close(channel[0]);
         if (m_server < 0 || number.empty()) {
