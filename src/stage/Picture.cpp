@@ -102,14 +102,12 @@ void Picture::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
     paintOn(*painter);
 }
 
-void Picture::paintOn(QPainter& painter)
+bool Picture::makeRaster(const QTransform& toPixels)
 {
-    const double pixelRatio = painter.device()->devicePixelRatio();
-    const QTransform toPixels = painter.worldTransform() * QTransform::fromScale(pixelRatio, pixelRatio);
     const double shownScale =
         std::max(std::hypot(toPixels.m11(), toPixels.m12()), std::hypot(toPixels.m21(), toPixels.m22()));
     if (shownScale < 1e-3 || boundingRect().isEmpty())
-        return;
+        return false;
 
     if (const double scale = shownScale * restingZoom(); !areClose(m_rasterScale, scale)) {
         m_rasterScale = scale;
@@ -121,6 +119,27 @@ void Picture::paintOn(QPainter& painter)
         m_raster = rasterise(m_rasterScale, pixels);
         m_rasterPixels = pixels;
     }
+    return true;
+}
+
+bool Picture::prepareRaster()
+{
+    const double pixelsPerUnit = stage().pixelsPerUnit();
+    const double before = m_rasterScale;
+    const bool wasRasterised = !m_raster.isNull();
+    if (pixelsPerUnit <= 0 ||
+        !makeRaster(sceneTransform() * QTransform::fromScale(pixelsPerUnit, pixelsPerUnit)))
+        return false;
+    return !wasRasterised || !areClose(before, m_rasterScale);
+}
+
+void Picture::paintOn(QPainter& painter)
+{
+    const double pixelRatio = painter.device()->devicePixelRatio();
+    const QTransform toPixels = painter.worldTransform() * QTransform::fromScale(pixelRatio, pixelRatio);
+    if (!makeRaster(toPixels))
+        return;
+    const QRect& pixels = m_rasterPixels;
 
     const bool pixelForPixel = areClose(toPixels.m11(), m_rasterScale) &&
                                areClose(toPixels.m22(), m_rasterScale) && !toPixels.isRotating();

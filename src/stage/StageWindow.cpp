@@ -144,6 +144,17 @@ void StageWindow::fitStage()
     m_view->setGeometry(QRect(QPoint(width() - shown.width(), height() - shown.height()) / 2, shown));
     m_view->setTransform(QTransform::fromScale(scale, scale));
     m_view->setSceneRect(QRectF({}, QSizeF(shown) / scale)); // Leaves not a pixel to scroll.
+    m_stage.setPixelsPerUnit(isVisible() ? scale * devicePixelRatioF() : 0);
+}
+
+void StageWindow::showEvent(QShowEvent*)
+{
+    fitStage();
+}
+
+void StageWindow::hideEvent(QHideEvent*)
+{
+    m_stage.setPixelsPerUnit(0);
 }
 
 } // namespace brix
