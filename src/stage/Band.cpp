@@ -1,6 +1,7 @@
 #include "stage/Band.h"
 
 #include <cmath>
+#include <optional>
 
 namespace brix {
 namespace {
@@ -89,10 +90,15 @@ void Band::redraw()
 void Band::paintPiece(QPainter& painter, std::size_t index) const
 {
     QRectF slice = m_pieces[index]->box();
-    if (index > 0)
-        (m_acrossX ? slice.setLeft(m_cuts[index - 1]) : slice.setTop(m_cuts[index - 1]));
-    if (index < m_cuts.size())
-        (m_acrossX ? slice.setRight(m_cuts[index]) : slice.setBottom(m_cuts[index]));
+    std::optional<double> before = index > 0 ? std::optional(m_cuts[index - 1]) : std::nullopt;
+    std::optional<double> after = index < m_cuts.size() ? std::optional(m_cuts[index]) : std::nullopt;
+    const double run = m_acrossX ? m_line.dx() : m_line.dy();
+    if (run < 0)
+        std::swap(before, after);
+    if (before)
+        (m_acrossX ? slice.setLeft(*before) : slice.setTop(*before));
+    if (after)
+        (m_acrossX ? slice.setRight(*after) : slice.setBottom(*after));
 
     const double count = static_cast<double>(m_pieces.size());
     const double stretch = (m_reach + margin) / std::max(m_line.length(), 1e-9);
