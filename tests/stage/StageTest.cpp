@@ -87,7 +87,6 @@ TEST_F(StageTest, APictureIsDrawnOncePerResolutionEvenWhileItZooms)
     EXPECT_EQ(window.grab().toImage().pixelColor(600, 660), QColor(Qt::red));
 }
 
-
 /// What the scene shows, at a scale that puts the pieces' edges between pixels.
 QImage render(Stage& stage)
 {
@@ -120,19 +119,18 @@ TEST_F(StageTest, ABandShowsWhatOneDrawingWouldInPiecesThatHugTheLine)
         /// The most of the line's bounding box that the pieces may cover.
         double share;
     };
-    for (const Case& laid : {Case{{100, 100, 900, 500}, 0.3},
-                             Case{{700, 40, 640, 600}, 0.5},
-                             Case{{1000, 500, 120, 80}, 0.3},
-                             Case{{200, 100, 700, 600}, 0.3},
-                             Case{{300, 300, 305, 302}, 1.0}}) {
+    for (const Case& laid :
+         {Case{{100, 100, 900, 500}, 0.3}, Case{{700, 40, 640, 600}, 0.5}, Case{{1000, 500, 120, 80}, 0.3},
+          Case{{200, 100, 700, 600}, 0.3}, Case{{300, 300, 305, 302}, 1.0}}) {
         SCOPED_TRACE(laid.line.p2().x());
-        Canvas& whole = root.add<Canvas>({}, QRectF(laid.line.p1(), laid.line.p2()).normalized().adjusted(
-                                                 -reach, -reach, reach, reach),
-                                         [&](QPainter& painter) { stroke(painter, laid.line); });
+        Canvas& whole = root.add<Canvas>(
+            {}, QRectF(laid.line.p1(), laid.line.p2()).normalized().adjusted(-reach, -reach, reach, reach),
+            [&](QPainter& painter) { stroke(painter, laid.line); });
         const QImage expected = render(stage);
         const QRectF around = whole.box();
         whole.remove();
-        Band& band = root.add<Band>({}, [&](QPainter& painter, const QLineF&) { stroke(painter, laid.line); });
+        Band& band =
+            root.add<Band>({}, [&](QPainter& painter, const QLineF&) { stroke(painter, laid.line); });
         band.lay(laid.line, reach);
         EXPECT_EQ(pixelsApart(render(stage), expected), 0);
 

@@ -59,7 +59,8 @@ StageWindow& shownWindow()
 }
 
 /// Pixels where what reached the display differs from a fresh painting of the whole stage: what a
-/// missed repaint leaves behind.
+/// missed repaint leaves behind. With BRIX_FRAMES_PICTURES set to a folder, what the display showed is
+/// saved there too, to be compared with another build's.
 int stalePixels(QWidget& surface)
 {
     constexpr int tolerance = 2;
@@ -69,6 +70,10 @@ int stalePixels(QWidget& surface)
             ->grabWindow(surface.window()->winId(), corner.x(), corner.y(), surface.width(), surface.height())
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
+    if (const QString folder = qEnvironmentVariable("BRIX_FRAMES_PICTURES"); !folder.isEmpty()) {
+        static int saved = 0;
+        shown.save(QString("%1/%2.png").arg(folder).arg(saved++, 3, 10, QChar('0')));
+    }
     const QImage fresh = surface.grab().toImage().convertToFormat(QImage::Format_RGB32);
     if (shown.size() != fresh.size())
         return surface.width() * surface.height();
@@ -274,6 +279,7 @@ bool timeOffscreen(int framesOfAiming)
         return false;
     if (child == 0) {
         bool passed = false;
+        qunsetenv("BRIX_FRAMES_PICTURES"); // Those of the display are enough.
         {
             const Offscreen application;
             passed = timeFrames(framesOfAiming, "offscreen_");
