@@ -140,6 +140,8 @@ public:
                 m_game.moveTo({300 + 220 * std::cos(angle), 350 + 150 * std::sin(angle)});
             }));
             aimPainted.push_back(100 * m_painted->takePixels() / windowPixels);
+            if ((frame + 1) % std::max(1, framesOfAiming / 3) == 0)
+                checkPixels();
         }
         checkPixels();
         m_game.release();

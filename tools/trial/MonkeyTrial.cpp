@@ -7,6 +7,7 @@
 #include "ui/screen/MainMenu.h"
 
 #include <malloc.h>
+#include <unistd.h>
 
 #include <iostream>
 
@@ -202,6 +203,7 @@ bool runMonkey(Amount minutes)
     report("matches_ended", monkey.matchesEnded());
     report("dead_ends", deadEnds);
     report("growth_mb", halfwayMegabytes ? heapMegabytes() - *halfwayMegabytes : 0);
+    report("resident_mb", residentMegabytes(getpid()));
     return deadEnds == 0;
 }
 
