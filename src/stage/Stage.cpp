@@ -13,7 +13,7 @@
 namespace brix {
 namespace {
 
-constexpr qsizetype rasterCacheBytes = 48 << 20;
+constexpr qsizetype rasterCacheBytes = 32 << 20;
 /// Of a frame's 16.7 ms, what rasterising ahead may take.
 constexpr qint64 prepareBudgetNs = 7'000'000;
 
