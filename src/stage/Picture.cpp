@@ -99,12 +99,15 @@ QImage Picture::rasterise(double pixelsPerUnit, const QRect& pixels)
 
 void Picture::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    const double pixelRatio = painter->device()->devicePixelRatio();
-    const QTransform toPixels = painter->worldTransform() * QTransform::fromScale(pixelRatio, pixelRatio);
+    paintOn(*painter);
+}
+
+bool Picture::makeRaster(const QTransform& toPixels)
+{
     const double shownScale =
         std::max(std::hypot(toPixels.m11(), toPixels.m12()), std::hypot(toPixels.m21(), toPixels.m22()));
     if (shownScale < 1e-3 || boundingRect().isEmpty())
-        return;
+        return false;
 
     if (const double scale = shownScale * restingZoom(); !areClose(m_rasterScale, scale)) {
         m_rasterScale = scale;
@@ -116,19 +119,40 @@ void Picture::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
         m_raster = rasterise(m_rasterScale, pixels);
         m_rasterPixels = pixels;
     }
+    return true;
+}
+
+bool Picture::prepareRaster()
+{
+    const double pixelsPerUnit = stage().pixelsPerUnit();
+    const double before = m_rasterScale;
+    const bool wasRasterised = !m_raster.isNull();
+    if (pixelsPerUnit <= 0 ||
+        !makeRaster(sceneTransform() * QTransform::fromScale(pixelsPerUnit, pixelsPerUnit)))
+        return false;
+    return !wasRasterised || !areClose(before, m_rasterScale);
+}
+
+void Picture::paintOn(QPainter& painter)
+{
+    const double pixelRatio = painter.device()->devicePixelRatio();
+    const QTransform toPixels = painter.worldTransform() * QTransform::fromScale(pixelRatio, pixelRatio);
+    if (!makeRaster(toPixels))
+        return;
+    const QRect& pixels = m_rasterPixels;
 
     const bool pixelForPixel = areClose(toPixels.m11(), m_rasterScale) &&
                                areClose(toPixels.m22(), m_rasterScale) && !toPixels.isRotating();
     if (pixelForPixel && !m_subPixel) {
-        painter->setWorldTransform(QTransform::fromScale(1 / pixelRatio, 1 / pixelRatio));
-        painter->drawImage(toPixels.map(QPointF()).toPoint() + pixels.topLeft(), m_raster);
+        painter.setWorldTransform(QTransform::fromScale(1 / pixelRatio, 1 / pixelRatio));
+        painter.drawImage(toPixels.map(QPointF()).toPoint() + pixels.topLeft(), m_raster);
         return;
     }
     // Qt rounds a mere shift to whole pixels; the least bit of scaling makes it interpolate.
     const double unitsPerPixel = 1.0001 / m_rasterScale;
-    painter->scale(unitsPerPixel, unitsPerPixel);
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawImage(pixels.topLeft(), m_raster);
+    painter.scale(unitsPerPixel, unitsPerPixel);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(pixels.topLeft(), m_raster);
 }
 
 Canvas::Canvas(Clip& parent, const QRectF& box, DrawFunction draw)

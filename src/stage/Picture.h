@@ -26,6 +26,10 @@ public:
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+    /// Paints the picture where the painter stands, as `paint` does: for a clip that shows it elsewhere.
+    void paintOn(QPainter& painter);
+    /// Rasterises now what the first paint in the stage's window would. False if nothing was to be done.
+    bool prepareRaster();
 
 protected:
     /// For a subclass that overrides `draw`.
@@ -38,6 +42,8 @@ protected:
 
 private:
     double restingZoom() const;
+    /// Makes the raster for a picture shown through `toPixels`; false if it is too small to show.
+    bool makeRaster(const QTransform& toPixels);
     QImage rasterise(double pixelsPerUnit, const QRect& pixels);
 
     DrawFunction m_draw;

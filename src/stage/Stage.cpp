@@ -1,11 +1,32 @@
 #include "stage/Stage.h"
 
+#include "stage/Picture.h"
+
+#include <QElapsedTimer>
+
 #include <algorithm>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace brix {
 namespace {
 
-constexpr qsizetype rasterCacheBytes = 48 << 20;
+constexpr qsizetype rasterCacheBytes = 32 << 20;
+/// Of a frame's 16.7 ms, what rasterising ahead may take.
+constexpr qint64 prepareBudgetNs = 7'000'000;
+
+void collectPictures(Clip& clip, std::vector<QPointer<Picture>>& found)
+{
+    for (Clip* part : clip.parts()) {
+        if (!part->isVisibleTo(&clip))
+            continue;
+        if (auto* picture = dynamic_cast<Picture*>(part))
+            found.emplace_back(picture);
+        collectPictures(*part, found);
+    }
+}
 
 Clip* topmostAt(Clip& clip, QPointF point)
 {
@@ -32,12 +53,70 @@ Stage::Stage(Clock& clock, QSizeF size, Language language)
     m_scene.setItemIndexMethod(QGraphicsScene::NoIndex);
     m_scene.setBackgroundBrush(bareColor);
     m_scene.addItem(m_root);
-    connect(&clock, &Clock::frame, this, [this] { m_tweener.advance(); });
+    connect(&clock, &Clock::frame, this, [this] {
+        m_tweener.advance();
+        prepareSome();
+    });
 }
 
 Stage::~Stage()
 {
     m_scene.clear(); // While the clips can still reach their stage.
+}
+
+void Stage::prepare(std::vector<Clip*> clips, QObject& context, Callback ready)
+{
+    if (m_pixelsPerUnit <= 0) {
+        ready();
+        return;
+    }
+    Preparing preparing{.clips = {}, .context = &context, .ready = std::move(ready), .left = std::nullopt};
+    for (Clip* clip : clips) {
+        if (clip->isVisible()) {
+            clip->setVisible(false);
+            preparing.clips.emplace_back(clip);
+        }
+    }
+    m_preparing.push_back(std::move(preparing));
+}
+
+void Stage::prepareSome()
+{
+    QElapsedTimer spent;
+    spent.start();
+    while (!m_preparing.empty() && spent.nsecsElapsed() < prepareBudgetNs) {
+        Preparing& first = m_preparing.front();
+        if (!first.left) {
+            first.left.emplace();
+            for (const QPointer<Clip>& clip : first.clips) {
+                if (clip)
+                    collectPictures(*clip, *first.left);
+            }
+            std::ranges::reverse(*first.left); // Taken from the back, so that they go in order.
+        }
+        while (!first.left->empty() && spent.nsecsElapsed() < prepareBudgetNs) {
+            if (Picture* picture = first.left->back(); picture && !picture->isRemoved())
+                picture->prepareRaster();
+            first.left->pop_back();
+        }
+        if (!first.left->empty())
+            break;
+        Preparing done = std::move(first);
+        m_preparing.erase(m_preparing.begin());
+        for (const QPointer<Clip>& clip : done.clips) {
+            if (clip && !clip->isRemoved())
+                clip->setVisible(true);
+        }
+        if (done.context)
+            done.ready();
+    }
+}
+
+void Stage::giveBackFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 Clip& Stage::clipAt(QPointF point) const

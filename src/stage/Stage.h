@@ -10,6 +10,8 @@ namespace brix {
 
 /// The top of a display tree, with what its clips share: the clock, the language, the tweens, the
 /// pointer and the rasterised pictures.
+class Picture;
+
 class Stage final : public QObject {
     Q_OBJECT
 
@@ -29,6 +31,18 @@ public:
     QGraphicsScene& scene() { return m_scene; }
     /// Rasters by picture and size; the least recently used go first.
     QCache<QString, QImage>& rasters() { return m_rasters; }
+
+    /// Device pixels to a stage unit in the window that shows the stage; 0 while none does.
+    double pixelsPerUnit() const { return m_pixelsPerUnit; }
+    void setPixelsPerUnit(double pixelsPerUnit) { m_pixelsPerUnit = pixelsPerUnit; }
+    /// Hides the clips and rasterises their pictures over the next frames, a few milliseconds in each, then
+    /// shows them and calls `ready`: a screen or popup comes in whole, without a frame that takes long.
+    /// Parts added before the next frame count too. Dropped if `context` goes; at once without a window.
+    void prepare(std::vector<Clip*> clips, QObject& context, Callback ready);
+    bool isPreparing() const { return !m_preparing.empty(); }
+    /// Hands the memory of freed pictures back to the system, which the allocator would keep: for a moment
+    /// when nothing is shown, such as the middle of a switch.
+    static void giveBackFreedMemory();
 
     /// Where the pointer is, in stage units.
     QPointF pointer() const { return m_pointer; }
@@ -51,6 +65,14 @@ signals:
     void wheeled(double notches);
 
 private:
+    struct Preparing {
+        std::vector<QPointer<Clip>> clips;
+        QPointer<QObject> context;
+        Callback ready;
+        std::optional<std::vector<QPointer<Picture>>> left;
+    };
+
+    void prepareSome();
     void bubble(PointerEvent& event, void (Clip::*signal)(PointerEvent&)) const;
 
     Clock& m_clock;
@@ -59,6 +81,8 @@ private:
     QCache<QString, QImage> m_rasters;
     QGraphicsScene m_scene;
     Clip* m_root;
+    double m_pixelsPerUnit = 0;
+    std::vector<Preparing> m_preparing;
 
     QPointF m_pointer;
     QPointF m_pressPoint;

@@ -22,8 +22,9 @@ public:
         setFrameShape(NoFrame);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        // Qt copies pictures into one rectangle far faster than into a ragged region of a tenth its area.
-        setViewportUpdateMode(BoundingRectViewportUpdate);
+        // Only what changed, in a few rectangles. A long thing that turns is a `Band`, as a turned item is
+        // repainted by the upright box around it.
+        setViewportUpdateMode(MinimalViewportUpdate);
         setAlignment(Qt::AlignLeft | Qt::AlignTop);
         viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
         viewport()->setMouseTracking(true);
@@ -143,6 +144,17 @@ void StageWindow::fitStage()
     m_view->setGeometry(QRect(QPoint(width() - shown.width(), height() - shown.height()) / 2, shown));
     m_view->setTransform(QTransform::fromScale(scale, scale));
     m_view->setSceneRect(QRectF({}, QSizeF(shown) / scale)); // Leaves not a pixel to scroll.
+    m_stage.setPixelsPerUnit(isVisible() ? scale * devicePixelRatioF() : 0);
+}
+
+void StageWindow::showEvent(QShowEvent*)
+{
+    fitStage();
+}
+
+void StageWindow::hideEvent(QHideEvent*)
+{
+    m_stage.setPixelsPerUnit(0);
 }
 
 } // namespace brix

@@ -22,6 +22,8 @@ private:
     class View;
 
     void resizeEvent(QResizeEvent*) override;
+    void showEvent(QShowEvent*) override;
+    void hideEvent(QHideEvent*) override;
     void fitStage();
 
     Stage& m_stage;

@@ -210,7 +210,8 @@ Game& Game::settle()
     for (int frame = 0, quiet = 0; quiet < quietFramesNeeded && frame < 10 * Clock::frameRate; ++frame) {
         runFrames();
         const bool busy = dynamic_cast<Loading*>(services().view.topPopUp()) != nullptr;
-        quiet = !busy && services().stage.tweener().isIdle() ? quiet + 1 : 0;
+        quiet =
+            !busy && services().stage.tweener().isIdle() && !services().stage.isPreparing() ? quiet + 1 : 0;
     }
     return *this;
 }

@@ -1,8 +1,13 @@
 #include "stage/Stage.h"
 
+#include "stage/Band.h"
 #include "stage/Picture.h"
 #include "stage/StageWindow.h"
+#include "support/Offscreen.h"
 #include "support/TestPlatform.h"
+
+#include <QElapsedTimer>
+#include <QPainterPath>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +85,110 @@ TEST_F(StageTest, APictureIsDrawnOncePerResolutionEvenWhileItZooms)
     platform.runFrames(2);
     EXPECT_EQ(resolutions, (std::vector<double>{1, 2}));
     EXPECT_EQ(window.grab().toImage().pixelColor(600, 660), QColor(Qt::red));
+}
+
+/// What the scene shows, at a scale that puts the pieces' edges between pixels.
+QImage render(Stage& stage)
+{
+    constexpr double scale = 1.37;
+    QImage image((stage.size() * scale).toSize(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    stage.scene().render(&painter, image.rect(), stage.scene().sceneRect());
+    return image;
+}
+
+int pixelsApart(const QImage& a, const QImage& b)
+{
+    int apart = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x)
+            apart += a.pixel(x, y) != b.pixel(x, y);
+    }
+    return apart;
+}
+
+TEST_F(StageTest, ABandShowsWhatOneDrawingWouldInPiecesThatHugTheLine)
+{
+    constexpr double reach = 9;
+    const auto stroke = [](QPainter& painter, const QLineF& line) {
+        painter.setPen(QPen(QColor(255, 220, 80, 150), 2 * reach - 2, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(line);
+    };
+    struct Case {
+        QLineF line;
+        /// The most of the line's bounding box that the pieces may cover.
+        double share;
+    };
+    for (const Case& laid :
+         {Case{{100, 100, 900, 500}, 0.3}, Case{{700, 40, 640, 600}, 0.5}, Case{{1000, 500, 120, 80}, 0.3},
+          Case{{200, 100, 700, 600}, 0.3}, Case{{300, 300, 305, 302}, 1.0}}) {
+        SCOPED_TRACE(laid.line.p2().x());
+        Canvas& whole = root.add<Canvas>(
+            {}, QRectF(laid.line.p1(), laid.line.p2()).normalized().adjusted(-reach, -reach, reach, reach),
+            [&](QPainter& painter) { stroke(painter, laid.line); });
+        const QImage expected = render(stage);
+        const QRectF around = whole.box();
+        whole.remove();
+        Band& band =
+            root.add<Band>({}, [&](QPainter& painter, const QLineF&) { stroke(painter, laid.line); });
+        band.lay(laid.line, reach);
+        EXPECT_EQ(pixelsApart(render(stage), expected), 0);
+
+        double covered = 0;
+        for (const Clip* piece : band.parts())
+            covered += piece->box().width() * piece->box().height();
+        EXPECT_LE(covered, laid.share * around.width() * around.height() + 4 * reach * reach * 4);
+        band.remove();
+        runPendingEvents();
+    }
+}
+
+TEST_F(StageTest, APreparedClipComesInWholeAfterAFewPicturesAFrame)
+{
+    StageWindow window(stage, platform.lifecycle);
+    window.show();
+    constexpr int pictures = 40;
+    int drawn = 0;
+    bool ready = false;
+    Clip& popup = root.add<Clip>({});
+    stage.prepare({&popup}, popup, [&] { ready = true; });
+    for (int index = 0; index < pictures; ++index) {
+        // A millisecond or more each, against a few milliseconds a frame.
+        popup.add<Picture>({}, QRectF(index * 20, 100, 20, 20), [&drawn, index](QPainter& painter) {
+            QElapsedTimer spent;
+            spent.start();
+            while (spent.nsecsElapsed() < 1'000'000) {
+            }
+            ++drawn;
+            painter.fillRect(QRectF(index * 20, 100, 20, 20), Qt::green);
+        });
+    }
+    EXPECT_FALSE(popup.isVisible());
+    platform.runFrames(1);
+    EXPECT_GT(drawn, 0);
+    EXPECT_LT(drawn, pictures);
+    EXPECT_FALSE(ready || popup.isVisible());
+
+    for (int frame = 0; frame < 2 * pictures && !ready; ++frame)
+        platform.runFrames(1);
+    EXPECT_TRUE(ready && popup.isVisible());
+    platform.runFrames(2);
+    EXPECT_EQ(drawn, pictures) << "painting drew them again";
+    EXPECT_EQ(window.grab().toImage().pixelColor(410, 110), QColor(Qt::green));
+
+    // Nothing waits without a window, and nothing is told once its context is gone.
+    window.hide();
+    bool toldAtOnce = false;
+    stage.prepare({&popup}, popup, [&] { toldAtOnce = true; });
+    EXPECT_TRUE(toldAtOnce && popup.isVisible());
+    window.show();
+    auto context = std::make_unique<QObject>();
+    bool toldLate = false;
+    stage.prepare({&popup}, *context, [&] { toldLate = true; });
+    context.reset();
+    platform.runFrames(2);
+    EXPECT_FALSE(toldLate);
+    EXPECT_TRUE(popup.isVisible());
 }
 
 } // namespace

@@ -24,14 +24,28 @@ std::uint64_t chooseSeed()
     return seed;
 }
 
-double peakMegabytes(int processId)
+namespace {
+
+double statusMegabytes(int processId, const std::string& field)
 {
     std::ifstream status("/proc/" + std::to_string(processId) + "/status");
-    for (std::string word; status >> word && word != "VmHWM:";) {
+    for (std::string word; status >> word && word != field;) {
     }
     double kibibytes = 0;
     status >> kibibytes;
     return kibibytes / 1024;
+}
+
+} // namespace
+
+double peakMegabytes(int processId)
+{
+    return statusMegabytes(processId, "VmHWM:");
+}
+
+double residentMegabytes(int processId)
+{
+    return statusMegabytes(processId, "VmRSS:");
 }
 
 double percentile(std::vector<double> samples, double share)

@@ -18,6 +18,8 @@ std::uint64_t chooseSeed();
 
 /// The most memory that the process has held.
 double peakMegabytes(int processId);
+/// The memory that the process holds now.
+double residentMegabytes(int processId);
 
 /// The value that `share` (0 to 1) of the samples do not exceed; 0 without samples.
 double percentile(std::vector<double> samples, double share);

@@ -134,15 +134,25 @@ double aimErrorDegrees()
     return worst;
 }
 
-double robotPotPercent()
+struct PotShare {
+    /// Into a corner pocket, with the ball cut by less than 30 degrees: the shots a table is built to take.
+    double cornerCutsUnder30;
+    /// Into the pocket it was aimed at, over every shot that the robot would aim.
+    double everyAim;
+};
+
+PotShare robotPotPercent()
 {
     struct Nobody final : IActionReceiver {
         void input(const SimAction&) override {}
     } nobody;
     Random random{3};
     const auto anywhere = [&] { return Vec2{random.between(-420, 420), random.between(-180, 180)}; };
-    int played = 0;
-    int potted = 0;
+    struct Count {
+        int played = 0;
+        int potted = 0;
+        double percent() const { return played == 0 ? 0 : 100.0 * potted / played; }
+    } cornerCuts, every;
     for (int round = 0; round < 60000; ++round) {
         const Vec2 cueBall = anywhere();
         const Vec2 ball = anywhere();
@@ -156,16 +166,21 @@ double robotPotPercent()
             return std::abs(angleBetween(heading, pocket.centre - ball));
         };
         const Circle pocket = std::ranges::min(table->geometry().pockets, {}, offCourse);
-        if (pocket.centre.x == 0 || std::abs(angleBetween(*ghost - cueBall, heading)) >= 30)
-            continue;
+        const bool cornerCut = pocket.centre.x != 0 && std::abs(angleBetween(*ghost - cueBall, heading)) < 30;
         table->setCrossPos(ghost->x, ghost->y);
         table->strike(table->cue().rotation(), random.between(1500, 3000));
         runToRest(*table);
         const BallBase& object = *table->allBalls().back();
-        ++played;
-        potted += !object.active() && distance(object.position(), pocket.centre) < 1;
+        const bool potted = !object.active() && distance(object.position(), pocket.centre) < 1;
+        const auto note = [potted](Count& count) {
+            ++count.played;
+            count.potted += potted;
+        };
+        note(every);
+        if (cornerCut)
+            note(cornerCuts);
     }
-    return 100.0 * potted / played;
+    return {.cornerCutsUnder30 = cornerCuts.percent(), .everyAim = every.percent()};
 }
 
 } // namespace
@@ -179,7 +194,9 @@ bool runEngine(Amount shots)
     report("shots_per_s", std::floor(static_cast<double>(count) / (secondsUsed() - start)));
     report("aim_error_deg", aimErrorDegrees());
     report("escaped_balls", static_cast<double>(lost));
-    report("robot_pot_percent", robotPotPercent());
+    const PotShare pots = robotPotPercent();
+    report("robot_pot_corner_cuts_under_30deg_percent", pots.cornerCutsUnder30);
+    report("robot_pot_every_aim_percent", pots.everyAim);
     return lost == 0;
 }
 

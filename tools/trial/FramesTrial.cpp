@@ -1,22 +1,115 @@
 #include "Trials.h"
 #include "driver/Cueist.h"
 #include "play/BaseGame.h"
+#include "stage/StageWindow.h"
 #include "support/Offscreen.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPaintEvent>
+#include <QScreen>
+#include <QWindow>
+
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
+#include <iostream>
 #include <numbers>
+#include <numeric>
 
 namespace brix::bench {
 namespace {
 
 using namespace test;
 
-/// The whole game in a full-HD window, with every frame timed from the pointer's events to the last pixel.
+constexpr QSize windowSize{1920, 1080};
+constexpr double frameBudgetMs = 1000.0 / 60;
+
+/// Adds up the pixels that the window repaints.
+class PaintCounter final : public QObject {
+public:
+    explicit PaintCounter(QWidget& surface) { surface.installEventFilter(this); }
+
+    double takePixels() { return std::exchange(m_pixels, 0); }
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            for (const QRect& rect : static_cast<QPaintEvent*>(event)->region())
+                m_pixels += static_cast<double>(rect.width()) * rect.height();
+        }
+        return false;
+    }
+
+    double m_pixels = 0;
+};
+
+StageWindow& shownWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = dynamic_cast<StageWindow*>(widget); window && window->isVisible())
+            return *window;
+    }
+    throw std::runtime_error("The game shows no window");
+}
+
+/// Pixels where what reached the display differs from a fresh painting of the whole stage: what a
+/// missed repaint leaves behind. With BRIX_FRAMES_PICTURES set to a folder, what the display showed is
+/// saved there too, to be compared with another build's.
+int stalePixels(QWidget& surface)
+{
+    constexpr int tolerance = 2;
+    const QPoint corner = surface.mapTo(surface.window(), QPoint());
+    const QImage shown =
+        surface.screen()
+            ->grabWindow(surface.window()->winId(), corner.x(), corner.y(), surface.width(), surface.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    if (const QString folder = qEnvironmentVariable("BRIX_FRAMES_PICTURES"); !folder.isEmpty()) {
+        static int saved = 0;
+        shown.save(QString("%1/%2.png").arg(folder).arg(saved++, 3, 10, QChar('0')));
+    }
+    const QImage fresh = surface.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (shown.size() != fresh.size())
+        return surface.width() * surface.height();
+    int stale = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        const auto* seen = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+        const auto* meant = reinterpret_cast<const QRgb*>(fresh.constScanLine(y));
+        for (int x = 0; x < shown.width(); ++x) {
+            const int apart = std::max({std::abs(qRed(seen[x]) - qRed(meant[x])),
+                                        std::abs(qGreen(seen[x]) - qGreen(meant[x])),
+                                        std::abs(qBlue(seen[x]) - qBlue(meant[x]))});
+            stale += apart > tolerance;
+        }
+    }
+    return stale;
+}
+
+/// The whole game in a full-HD window, with every frame timed from the pointer's events to the flush of
+/// the window's back store.
 class TimedGame {
 public:
-    TimedGame() { m_game.showWindow({1920, 1080}).settle(); }
+    explicit TimedGame(Language language)
+        : m_game({.device = {.language = language}, .record = {{"snooker", {{"tl", 12}}}}})
+    {
+        m_game.showWindow(windowSize);
+        StageWindow& window = shownWindow();
+        QElapsedTimer waited;
+        waited.start();
+        while (!window.windowHandle()->isExposed() && waited.elapsed() < 10'000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        m_surface = &window.surface();
+        m_painted.emplace(*m_surface);
+        // The first picture after launch is an opening too.
+        opening.push_back(timed([] {}));
+        m_game.settle();
+    }
 
     /// Aims right round the cue ball, and breaks at full power.
     void playTable(SimType type, int framesOfAiming)
@@ -38,20 +131,32 @@ public:
             play.push_back(timed([&] { cueist.step(); }));
 
         m_game.press(QPointF(768, 340));
+        m_painted->takePixels();
+        const double windowPixels =
+            static_cast<double>(m_surface->window()->width()) * m_surface->window()->height();
         for (int frame = 0; frame < framesOfAiming; ++frame) {
             const double angle = 2 * std::numbers::pi * (frame + 1) / framesOfAiming;
-            play.push_back(timed([&] {
+            aim.push_back(timed([&] {
                 m_game.moveTo({300 + 220 * std::cos(angle), 350 + 150 * std::sin(angle)});
             }));
+            aimPainted.push_back(100 * m_painted->takePixels() / windowPixels);
+            if ((frame + 1) % std::max(1, framesOfAiming / 3) == 0)
+                checkPixels();
         }
+        checkPixels();
         m_game.release();
+        play.insert(play.end(), aim.end() - framesOfAiming, aim.end());
 
         Cueist breaker(m_game);
         breaker.choose = cueist.choose;
         while (!turn.isInturn())
             play.push_back(timed([&] { breaker.step(); }));
-        while (turn.isInturn())
+        for (int frame = 0; turn.isInturn(); ++frame) {
             play.push_back(timed([] {}));
+            if (frame % Clock::frameRate == 0)
+                checkPixels();
+        }
+        checkPixels();
 
         open("btnQuit");
         open("btnOk");
@@ -65,9 +170,13 @@ public:
         open(wayBack);
     }
 
+    std::vector<double> aim;
+    std::vector<double> aimPainted;
     std::vector<double> play;
     std::vector<double> switching;
     std::vector<double> opening;
+    std::vector<double> all;
+    int stale = 0;
 
 private:
     double timed(const Callback& input)
@@ -75,7 +184,19 @@ private:
         const auto start = std::chrono::steady_clock::now();
         input();
         m_game.runFrames();
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        // What a frame changes reaches the window in a few turns of the event loop.
+        for (int turn = 0; turn < 3; ++turn)
+            QCoreApplication::processEvents();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        all.push_back(ms);
+        return ms;
+    }
+
+    void checkPixels()
+    {
+        stale += stalePixels(*m_surface);
+        m_painted->takePixels();
     }
 
     std::vector<Clip*> pieces()
@@ -104,27 +225,164 @@ private:
             else if (m_game.services().view.isSwitching() || (session && session->matchState().isMatchOver()))
                 switching.push_back(ms);
         }
+        checkPixels();
     }
 
-    Game m_game{{.record = {{"snooker", {{"tl", 12}}}}}};
+    Game m_game;
+    QWidget* m_surface = nullptr;
+    std::optional<PaintCounter> m_painted;
+};
+
+/// Every screen and table that the run visits, in both languages.
+bool timeFrames(int framesOfAiming, const std::string& prefix)
+{
+    std::vector<double> aim, aimPainted, play, switching, opening, all;
+    int stale = 0;
+    for (const Language language : {Language::English, Language::Chinese}) {
+        TimedGame game(language);
+        for (const char* button : {"btnShop", "btnArch", "btnMyCues", "btnTop", "btnMatches", "hof"})
+            game.visit(button, "btnClose");
+        game.visit("btnSetting", "close");
+        for (const SimType type : {SimType::Snooker, SimType::Pool8, SimType::Pool9})
+            game.playTable(type, framesOfAiming);
+        for (auto [from, to] : {std::pair{&game.aim, &aim},
+                                {&game.aimPainted, &aimPainted},
+                                {&game.play, &play},
+                                {&game.switching, &switching},
+                                {&game.opening, &opening},
+                                {&game.all, &all}})
+            to->insert(to->end(), from->begin(), from->end());
+        stale += game.stale;
+    }
+
+    const auto mean = [](const std::vector<double>& samples) {
+        return samples.empty() ? 0
+                               : std::accumulate(samples.begin(), samples.end(), 0.0) /
+                                     static_cast<double>(samples.size());
+    };
+    report(prefix + "aim_p99_ms", percentile(aim, 0.99));
+    report(prefix + "play_p99_ms", percentile(play, 0.99));
+    report(prefix + "switch_p99_ms", percentile(switching, 0.99));
+    report(prefix + "open_worst_ms", percentile(opening, 1));
+    report(prefix + "frames_over_16ms",
+           static_cast<double>(std::ranges::count_if(all, [](double ms) { return ms > frameBudgetMs; })));
+    report(prefix + "aim_painted_percent", mean(aimPainted));
+    report(prefix + "stale_pixels", stale);
+    report(prefix + "peak_mb", peakMegabytes(getpid()));
+    return stale == 0;
+}
+
+/// The same run on Qt's offscreen platform, in a process of its own, as a platform is chosen once.
+bool timeOffscreen(int framesOfAiming)
+{
+    std::cout.flush();
+    const pid_t child = fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        bool passed = false;
+        qunsetenv("BRIX_FRAMES_PICTURES"); // Those of the display are enough.
+        {
+            const Offscreen application;
+            passed = timeFrames(framesOfAiming, "offscreen_");
+        }
+        std::cout.flush();
+        std::_Exit(passed ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+}
+
+/// An X server of our own when there is none to show on, for as long as this lives.
+class OwnDisplay {
+public:
+    OwnDisplay()
+    {
+        if (qEnvironmentVariableIsSet("DISPLAY"))
+            return;
+        int channel[2];
+        if (pipe(channel) != 0)
+            throw std::runtime_error("No pipe for the X server");
+        m_server = fork();
+        if (m_server == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            close(channel[0]);
+            const std::string size =
+                std::to_string(windowSize.width()) + 'x' + std::to_string(windowSize.height()) + "x24";
+            const std::string told = std::to_string(channel[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", told.c_str(), "-screen", "0", size.c_str(), "-nolisten",
+                   "tcp", nullptr);
+            std::_Exit(127);
+        }
+        close(channel[1]);
+        std::string number;
+        pollfd waiting{.fd = channel[0], .events = POLLIN, .revents = 0};
+        for (char digit = 0;
+             poll(&waiting, 1, 10'000) > 0 && read(channel[0], &digit, 1) == 1 && digit != '\n';)
+            number += digit;
+        close(channel[0]);
+        if (m_server < 0 || number.empty()) {
+            stop();
+            throw std::runtime_error("Xvfb did not start");
+        }
+        qputenv("DISPLAY", QByteArray::fromStdString(':' + number));
+    }
+
+    OwnDisplay(const OwnDisplay&) = delete;
+    OwnDisplay& operator=(const OwnDisplay&) = delete;
+    ~OwnDisplay() { stop(); }
+
+private:
+    void stop()
+    {
+        if (m_server <= 0)
+            return;
+        kill(m_server, SIGTERM);
+        waitpid(m_server, nullptr, 0);
+        m_server = 0;
+        qunsetenv("DISPLAY");
+    }
+
+    pid_t m_server = 0;
+};
+
+/// Qt on the X display, without a sound card.
+class OnDisplay {
+public:
+    OnDisplay()
+    {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        qputenv("QT_NO_GLIB", "1");
+        qputenv("SDL_AUDIODRIVER", "dummy");
+        m_application = std::make_unique<QApplication>(m_argc, m_argv);
+    }
+
+private:
+    int m_argc = 1;
+    char m_name[5] = "brix";
+    char* m_argv[2] = {m_name, nullptr};
+    std::unique_ptr<QApplication> m_application;
 };
 
 } // namespace
 
 bool runFrames(Amount framesOfAiming)
 {
-    const Offscreen application;
-    TimedGame game;
-    for (const char* button : {"btnShop", "btnArch", "btnMyCues", "btnTop", "btnMatches", "hof"})
-        game.visit(button, "btnClose");
-    for (const SimType type : {SimType::Snooker, SimType::Pool8, SimType::Pool9})
-        game.playTable(type, static_cast<int>(framesOfAiming.value_or(300)));
-
-    report("play_p99_ms", percentile(game.play, 0.99));
-    report("switch_p99_ms", percentile(game.switching, 0.99));
-    report("open_worst_ms", percentile(game.opening, 1));
-    report("peak_mb", peakMegabytes(getpid()));
-    return true;
+    const int frames = static_cast<int>(framesOfAiming.value_or(300));
+    const bool offscreenPassed = timeOffscreen(frames);
+    try {
+        const OwnDisplay display;
+        bool passed = false;
+        {
+            const OnDisplay application;
+            passed = timeFrames(frames, "");
+        }
+        return passed && offscreenPassed;
+    } catch (const std::exception& error) {
+        std::cerr << "frames: " << error.what() << '\n';
+        return false;
+    }
 }
 
 } // namespace brix::bench

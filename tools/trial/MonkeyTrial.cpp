@@ -7,6 +7,7 @@
 #include "ui/screen/MainMenu.h"
 
 #include <malloc.h>
+#include <unistd.h>
 
 #include <iostream>
 
@@ -29,16 +30,22 @@ public:
         : m_random(seed)
         , m_game({.device = {.seed = seed}, .record = {{"level", 12}, {"snooker", {{"tl", 12}}}}})
         , m_cueist(m_game, seed)
-    {}
+    {
+        // Drawn as a player sees it, so that what drawing holds counts too.
+        m_game.showWindow({1920, 1080});
+    }
 
     qint64 now() { return m_game.platform().clock.runTime(); }
     std::size_t screensReached() const { return m_screens.size(); }
+    int matchesEnded() const { return m_matchesEnded; }
 
     void roam(qint64 untilMs)
     {
         // Enough to go on buying and entering rooms.
         m_game.record().rData().update({{"coin", 300'000}, {"cash", 500}});
         while (now() < untilMs) {
+            if (m_cueist.session() && m_cueist.session() != m_ended)
+                playToEnd();
             act();
             m_game.runFrames(m_random.below(2) ? m_random.below(4) : m_random.below(60));
             noteScreens();
@@ -118,6 +125,25 @@ private:
         }
     }
 
+    /// A match begun is played to its end, as by a player who means it, for up to a quarter of an hour.
+    void playToEnd()
+    {
+        m_game.release();
+        for (const qint64 until = now() + 15 * minuteMs; now() < until;) {
+            const BaseGame* session = m_cueist.session();
+            if (!session || m_game.services().view.topPopUp())
+                return;
+            if (session->matchState().isMatchOver()) {
+                ++m_matchesEnded;
+                m_ended = session;
+                m_game.runSeconds(2);
+                return;
+            }
+            m_cueist.step();
+            m_game.runFrames();
+        }
+    }
+
     void noteScreens()
     {
         const ViewManager& view = m_game.services().view;
@@ -152,6 +178,9 @@ private:
     Game m_game;
     Cueist m_cueist;
     std::set<QString> m_screens;
+    int m_matchesEnded = 0;
+    /// The session whose end was seen last; only compared, as it may be gone.
+    const BaseGame* m_ended = nullptr;
 };
 
 } // namespace
@@ -171,8 +200,10 @@ bool runMonkey(Amount minutes)
     }
     report("minutes", static_cast<double>(monkey.now() / minuteMs));
     report("screens_reached", static_cast<double>(monkey.screensReached()));
+    report("matches_ended", monkey.matchesEnded());
     report("dead_ends", deadEnds);
     report("growth_mb", halfwayMegabytes ? heapMegabytes() - *halfwayMegabytes : 0);
+    report("resident_mb", residentMegabytes(getpid()));
     return deadEnds == 0;
 }
 

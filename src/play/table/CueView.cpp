@@ -32,13 +32,47 @@ void drawCueShadow(QPainter& painter)
 
 CueView::CueView(Clip& parent)
     : Clip(parent)
-    , m_shadow(m_shadowPivot.add<Picture>("cueShadow", cueBox, drawCueShadow))
-    , m_stick(m_pivot.add<Picture>("cue", cueBox, DrawFunction()))
-    , m_powerMeter(m_pivot.add<PowerBar>("powerMeter", QSizeF(140, 6)).at(100, -19))
+    , m_shadow(lay("cueShadow", add<Picture>({}, cueBox, drawCueShadow), &CueView::m_shadow))
+    , m_stick(lay("cue", add<Picture>({}, cueBox, DrawFunction()), &CueView::m_stick))
+    , m_powerMeter(lay("powerMeter", add<PowerBar>({}, QSizeF(140, 6)), &CueView::m_powerMeter))
     , m_longMeter(add<PowerBar>("pm2", QSizeF(324, 15)))
 {
-    m_shadow.setSubPixel();
-    m_stick.setSubPixel();
+    m_shadow.picture.setSubPixel();
+    m_stick.picture.setSubPixel();
+}
+
+CueView::Laid CueView::lay(const QString& name, Picture& picture, Laid CueView::*self)
+{
+    // The picture is only a raster to copy from: the band shows it.
+    picture.setVisible(false);
+    Band& band =
+        add<Band>(name, [this, self](QPainter& painter, const QLineF&) { paintLaid(painter, this->*self); });
+    return {picture, band};
+}
+
+void CueView::place(Laid& laid, bool visible, Vec2 pivot, double degrees, QPointF offset)
+{
+    laid.band.setVisible(visible);
+    if (!visible)
+        return;
+    laid.pivot = toPoint(pivot);
+    laid.degrees = degrees;
+    laid.offset = offset;
+    QTransform toPicture;
+    toPicture.translate(laid.pivot.x(), laid.pivot.y());
+    toPicture.rotate(degrees);
+    toPicture.translate(offset.x(), offset.y());
+    const QRectF box = laid.picture.boundingRect();
+    const double middle = box.center().y();
+    laid.band.lay(toPicture.map(QLineF(box.left(), middle, box.right(), middle)), box.height() / 2);
+}
+
+void CueView::paintLaid(QPainter& painter, const Laid& laid)
+{
+    painter.translate(laid.pivot);
+    painter.rotate(laid.degrees);
+    painter.translate(laid.offset);
+    laid.picture.paintOn(painter);
 }
 
 void CueView::mirror(const Cue& cue)
@@ -46,27 +80,27 @@ void CueView::mirror(const Cue& cue)
     if (std::exchange(m_cueId, cue.definition().id) != cue.definition().id)
         showArt(*m_cueId);
 
-    const auto lay = [&](Picture& picture, Vec2 pivot) {
-        picture.setVisible(cue.cueVisible());
-        picture.setX(cue.drawBack());
-        picture.parentClip()->setPos(toPoint(pivot));
-        picture.parentClip()->setRotation(cue.rotation() + 90);
-    };
-    lay(m_shadow, cue.shadowPosition());
-    lay(m_stick, cue.position());
+    const double degrees = cue.rotation() + 90;
+    place(m_shadow, cue.cueVisible(), cue.shadowPosition(), degrees, {cue.drawBack(), 0});
+    place(m_stick, cue.cueVisible(), cue.position(), degrees, {cue.drawBack(), 0});
+    place(m_powerMeter, cue.powerVisible(), cue.position(), degrees, {100, -19});
 
     if (cue.powerVisible())
         m_longMeter.setY(mapFromScene(stage().size().width() / 2, stage().size().height()).y() -
                          longMeterLift);
-    for (PowerBar* meter : {&m_powerMeter, &m_longMeter}) {
-        meter->setVisible(cue.powerVisible());
-        meter->setFraction(cue.powerFraction());
+    m_longMeter.setVisible(cue.powerVisible());
+    m_longMeter.setFraction(cue.powerFraction());
+    auto& meter = static_cast<PowerBar&>(m_powerMeter.picture);
+    if (meter.fraction() != cue.powerFraction()) {
+        meter.setFraction(cue.powerFraction());
+        m_powerMeter.band.redraw();
     }
 }
 
 void CueView::showArt(int cueId)
 {
-    m_stick.setDrawing([cueId](QPainter& painter) {
+    m_stick.band.redraw();
+    m_stick.picture.setDrawing([cueId](QPainter& painter) {
         painter.scale(cueLength / cueArtLength, cueLength / cueArtLength);
         drawCue(painter, cueId);
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/sim/Cue.h"
+#include "stage/Band.h"
 #include "stage/Picture.h"
 
 namespace brix {
@@ -15,15 +16,25 @@ public:
     void mirror(const Cue& cue);
 
 private:
+    /// A picture shown by a band, turned about a point on the cue ball so that its x axis runs along the cue.
+    struct Laid {
+        Picture& picture;
+        Band& band;
+        QPointF pivot;
+        double degrees = 0;
+        /// Where the picture lies in the turned frame.
+        QPointF offset;
+    };
+
     void showArt(int cueId);
+    Laid lay(const QString& name, Picture& picture, Laid CueView::*self);
+    static void place(Laid& laid, bool visible, Vec2 pivot, double degrees, QPointF offset);
+    static void paintLaid(QPainter& painter, const Laid& laid);
 
     std::optional<int> m_cueId;
-    /// Both lie on the cue ball, turned so that the cue runs along their x axis.
-    Clip& m_shadowPivot = add<Clip>({});
-    Clip& m_pivot = add<Clip>({});
-    Picture& m_shadow;
-    Picture& m_stick;
-    PowerBar& m_powerMeter;
+    Laid m_shadow;
+    Laid m_stick;
+    Laid m_powerMeter;
     PowerBar& m_longMeter;
 };
 

@@ -51,21 +51,16 @@ void drawLine(QPainter& painter, const Segment& segment, const QColor& color)
     painter.restore();
 }
 
-QRectF extentOf(const GuideDrawing& drawing)
+/// The ghost ball and the wedge.
+QRectF extentOfMarks(const GuideDrawing& drawing)
 {
     QRectF extent;
     const auto include = [&](Vec2 point, double radius = 0) {
         const double size = 2 * radius + edgeWidth;
         extent |= centredBox(size, size).translated(toPoint(point));
     };
-    for (const Segment& leg : drawing.bankLegs)
-        include(leg.from);
-    if (drawing.approach)
-        include(drawing.approach->from);
     if (drawing.ghost)
         include(drawing.ghost->centre, drawing.ghost->radius);
-    if (drawing.deflection)
-        include(drawing.deflection->to);
     if (drawing.wedge)
         std::ranges::for_each(*drawing.wedge, include);
     return extent;
@@ -74,7 +69,9 @@ QRectF extentOf(const GuideDrawing& drawing)
 } // namespace
 
 GuideView::GuideView(Clip& parent)
-    : Canvas(parent, {}, [this](QPainter& painter) { draw(painter); })
+    : Clip(parent)
+    , m_lineLayer(add<Clip>({}))
+    , m_marks(add<Canvas>({}, QRectF(), [this](QPainter& painter) { drawMarks(painter); }))
 {}
 
 void GuideView::mirror(const GuideDrawing& drawing)
@@ -82,19 +79,42 @@ void GuideView::mirror(const GuideDrawing& drawing)
     if (drawing == m_drawing)
         return;
     m_drawing = drawing;
-    setBox(extentOf(drawing));
-    update();
+
+    const QColor color = colorOf(drawing.pen);
+    std::vector<std::pair<Segment, QColor>> shown;
+    for (const Segment& leg : drawing.bankLegs)
+        shown.emplace_back(leg, guideGrey);
+    for (const auto& line : {drawing.approach, drawing.deflection}) {
+        if (line)
+            shown.emplace_back(*line, color);
+    }
+    while (m_lines.size() < shown.size()) {
+        const std::size_t index = m_lines.size();
+        Band& band = m_lineLayer.add<Band>({}, [this, index](QPainter& painter, const QLineF& part) {
+            drawLine(painter, {{part.x1(), part.y1()}, {part.x2(), part.y2()}}, m_lines[index].color);
+        });
+        m_lines.push_back({&band, {}});
+    }
+    // The dark edge, and the pixel that the stretched picture may spill.
+    constexpr double reach = edgeWidth / 2 + 2;
+    for (std::size_t index = 0; index < m_lines.size(); ++index) {
+        Line& line = m_lines[index];
+        line.band->setVisible(index < shown.size());
+        if (index >= shown.size())
+            continue;
+        const auto& [segment, lineColor] = shown[index];
+        if (std::exchange(line.color, lineColor) != lineColor)
+            line.band->redraw();
+        line.band->lay(QLineF(toPoint(segment.from), toPoint(segment.to)), reach);
+    }
+
+    m_marks.setBox(extentOfMarks(drawing));
+    m_marks.update();
 }
 
-void GuideView::draw(QPainter& painter) const
+void GuideView::drawMarks(QPainter& painter) const
 {
     const QColor color = colorOf(m_drawing.pen);
-    for (const Segment& leg : m_drawing.bankLegs)
-        drawLine(painter, leg, guideGrey);
-    for (const auto& line : {m_drawing.approach, m_drawing.deflection}) {
-        if (line)
-            drawLine(painter, *line, color);
-    }
     if (const auto& ghost = m_drawing.ghost) {
         strokeCircle(painter, toPoint(ghost->centre), ghost->radius, edgeColor, edgeWidth);
         strokeCircle(painter, toPoint(ghost->centre), ghost->radius, color, lineWidth);

@@ -119,10 +119,17 @@ void ViewManager::trans(Callback build, Callback onOpened)
     const auto uncover = [this, &mask, finish, build = std::move(build)] {
         m_phase = Phase::Uncovering;
         build();
-        mask.tween(maskSeconds)
-            .delay(0.1)
-            .each([&mask](double share) { mask.setClosed(1 - share); })
-            .then(finish);
+        // What the new screen shows is rasterised behind the closed mask, a little in each frame.
+        const qint64 builtMs = m_stage.clock().runTime();
+        m_stage.prepare({&m_bgLayer, &m_gameLayer, &m_effLayer, &m_uiLayer}, mask,
+                        [this, &mask, finish, builtMs] {
+                            const double preparedSeconds =
+                                static_cast<double>(m_stage.clock().runTime() - builtMs) / 1000;
+                            mask.tween(maskSeconds)
+                                .delay(std::max(0.0, 0.1 - preparedSeconds))
+                                .each([&mask](double share) { mask.setClosed(1 - share); })
+                                .then(finish);
+                        });
     };
     mask.tween(maskSeconds).each([&mask](double share) { mask.setClosed(share); }).then(uncover);
 }

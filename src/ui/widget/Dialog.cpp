@@ -29,6 +29,8 @@ Dialog::Dialog(Services& services, const DialogStyle& style)
     tween(openSeconds).delay(style.openDelay).scale(openScale()).ease(style.openEase).then([this] {
         onOpened();
     });
+    // Shown once its pictures are rasterised, which may take a few frames.
+    services.stage.prepare({this}, *this, [] {});
 }
 
 double Dialog::openScale() const

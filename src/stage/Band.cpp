@@ -1,0 +1,118 @@
+#include "stage/Band.h"
+
+#include <cmath>
+#include <optional>
+
+namespace brix {
+namespace {
+
+/// Shorter pieces hug a line more closely, but each is one more rectangle to repaint and to copy.
+constexpr double shortestPiece = 32;
+/// Room for the rounding of a smooth edge.
+constexpr double margin = 1;
+
+} // namespace
+
+class Band::Piece final : public Clip {
+public:
+    Piece(Band& band, std::size_t index)
+        : Clip(band)
+        , m_band(band)
+        , m_index(index)
+    {
+        setFlag(ItemHasNoContents, false);
+    }
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        m_band.paintPiece(*painter, m_index);
+    }
+
+private:
+    Band& m_band;
+    std::size_t m_index;
+};
+
+Band::Band(Clip& parent, Drawing draw)
+    : Clip(parent)
+    , m_draw(std::move(draw))
+{}
+
+void Band::lay(const QLineF& line, double reach)
+{
+    if (line == m_line && reach == m_reach && !m_pieces.empty())
+        return;
+    m_line = line;
+    m_reach = reach;
+
+    const double length = line.length();
+    const auto count =
+        static_cast<std::size_t>(std::max(1.0, std::ceil(length / std::max(shortestPiece, 3 * reach))));
+    m_acrossX = std::abs(line.dx()) >= std::abs(line.dy());
+    const double start = m_acrossX ? line.x1() : line.y1();
+    const double run = m_acrossX ? line.dx() : line.dy();
+    // Across the axis, a slanted band is wider than it is thick.
+    const double across = length > 0 ? reach * length / std::abs(run) : reach;
+
+    m_cuts.clear();
+    for (std::size_t cut = 1; cut < count; ++cut)
+        m_cuts.push_back(start + run * static_cast<double>(cut) / static_cast<double>(count));
+
+    while (m_pieces.size() > count) {
+        m_pieces.back()->remove();
+        m_pieces.pop_back();
+    }
+    while (m_pieces.size() < count)
+        m_pieces.push_back(new Piece(*this, m_pieces.size()));
+
+    for (std::size_t index = 0; index < count; ++index) {
+        const QPointF from = line.pointAt(static_cast<double>(index) / static_cast<double>(count));
+        const QPointF to = line.pointAt(static_cast<double>(index + 1) / static_cast<double>(count));
+        const double alongReach = reach + margin;
+        const double acrossReach = across + margin;
+        const QRectF box = QRectF(from, to).normalized().adjusted(
+            -(m_acrossX ? alongReach : acrossReach), -(m_acrossX ? acrossReach : alongReach),
+            m_acrossX ? alongReach : acrossReach, m_acrossX ? acrossReach : alongReach);
+        Piece& piece = *m_pieces[index];
+        if (piece.box() != box)
+            piece.setBox(box);
+        else
+            piece.update();
+    }
+}
+
+void Band::redraw()
+{
+    for (Piece* piece : m_pieces)
+        piece->update();
+}
+
+void Band::paintPiece(QPainter& painter, std::size_t index) const
+{
+    QRectF slice = m_pieces[index]->box();
+    std::optional<double> before = index > 0 ? std::optional(m_cuts[index - 1]) : std::nullopt;
+    std::optional<double> after = index < m_cuts.size() ? std::optional(m_cuts[index]) : std::nullopt;
+    const double run = m_acrossX ? m_line.dx() : m_line.dy();
+    if (run < 0)
+        std::swap(before, after);
+    if (before)
+        (m_acrossX ? slice.setLeft(*before) : slice.setTop(*before));
+    if (after)
+        (m_acrossX ? slice.setRight(*after) : slice.setBottom(*after));
+
+    const double count = static_cast<double>(m_pieces.size());
+    const double stretch = (m_reach + margin) / std::max(m_line.length(), 1e-9);
+    const QLineF part(m_line.pointAt(std::max(0.0, static_cast<double>(index) / count - stretch)),
+                      m_line.pointAt(std::min(1.0, static_cast<double>(index + 1) / count + stretch)));
+
+    painter.save();
+    painter.setClipRect(slice, Qt::IntersectClip);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::NoBrush);
+    m_draw(painter, part);
+    painter.restore();
+}
+
+} // namespace brix

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "stage/Clip.h"
+
+#include <QLineF>
+#include <QPainter>
+
+namespace brix {
+
+/// Shows something long and thin, such as a cue or a line, as upright pieces along it. When it turns or
+/// moves, only a band about its old and its new place is repainted, never the box around it: a turned
+/// rectangle would be repainted by the upright one around it, and a long one lies across half the table.
+///
+/// Each piece paints the pixels in its own slice across the line, so the pieces join without a seam.
+class Band final : public Clip {
+public:
+    /// Paints, in the parent's units, what lies along the line. `part` is the stretch of the line that the
+    /// piece shows, with a margin at each end; a drawing may keep to it, or paint the whole and be clipped.
+    using Drawing = std::function<void(QPainter& painter, const QLineF& part)>;
+
+    Band(Clip& parent, Drawing draw);
+
+    /// Lays the band along the line, reaching no farther than `reach` from it. Repaints only if it moved.
+    void lay(const QLineF& line, double reach);
+    /// Repaints all of it, after a change to what it draws.
+    void redraw();
+    const QLineF& line() const { return m_line; }
+
+private:
+    class Piece;
+
+    void paintPiece(QPainter& painter, std::size_t index) const;
+
+    Drawing m_draw;
+    QLineF m_line;
+    double m_reach = 0;
+    /// Where the slices meet, along the axis that the line runs closest to.
+    std::vector<double> m_cuts;
+    bool m_acrossX = true;
+    std::vector<Piece*> m_pieces;
+};
+
+} // namespace brix
