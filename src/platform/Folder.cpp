@@ -33,7 +33,11 @@ std::optional<QByteArray> Folder::read(const QString& name) const
     QFile file(path(name));
     if (!exists(name) || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return file.readAll();
+    // A read that fails half-way, as on a failing drive, is not the file's content.
+    QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return content;
 }
 
 namespace {
@@ -85,13 +89,17 @@ bool Folder::remove(const QString& name) const
     return exists(name) && QFile::remove(path(name));
 }
 
-void Folder::keepAside(const QString& name) const
+bool Folder::keepAside(const QString& name) const
 {
     QString aside = name + ".damaged";
-    for (int number = 2; exists(aside); ++number)
+    for (int number = 2; QFileInfo::exists(path(aside)) || QFileInfo(path(aside)).isSymLink(); ++number)
         aside = name + ".damaged-" + QString::number(number);
-    QFile::rename(path(name), path(aside));
+    if (!QFile::rename(path(name), path(aside))) {
+        qWarning().noquote() << "An unreadable file cannot be moved aside, and is left as" << path(name);
+        return false;
+    }
     qWarning().noquote() << "An unreadable file was kept as" << path(aside);
+    return true;
 }
 
 void Folder::removeAll() const

@@ -23,8 +23,9 @@ public:
     /// needed. The new content is on the disk when it returns true. A failure is logged and leaves the old
     /// content.
     bool write(const QString& name, const QByteArray& content) const;
-    /// Renames the file to "name.damaged", or a numbered name beside it, and logs where it went.
-    void keepAside(const QString& name) const;
+    /// Renames the file to "name.damaged", or a numbered name beside it, and logs where it went. False,
+    /// and logged, when it cannot be moved.
+    bool keepAside(const QString& name) const;
     bool remove(const QString& name) const;
     /// Deletes the directory with all that it holds.
     void removeAll() const;

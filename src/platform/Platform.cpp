@@ -43,13 +43,16 @@ std::optional<QByteArray> keptRandomHex(const Folder& folder, const QString& nam
                                 });
         if (wellFormed)
             return digits;
-        folder.keepAside(name);
+        if (!folder.keepAside(name))
+            return std::nullopt;
     }
     // Not the game's seedable generator: nobody may be able to work this out.
     QByteArray secret(bytes, '\0');
     for (char& byte : secret)
         byte = static_cast<char>(QRandomGenerator::system()->generate());
-    folder.write(name, secret.toHex());
+    // One that is not kept would be lost at the next start, with all that it had done.
+    if (!folder.write(name, secret.toHex()))
+        return std::nullopt;
     return secret.toHex();
 }
 

@@ -28,7 +28,8 @@ public:
 
     /// The value of the `Authorization` header by which the back end and the game server know this
     /// installation. Its random key is made at the first use and kept in a private file. Empty while a
-    /// key that is there cannot be read: that one is left alone, for only it can act for the player.
+    /// key that is there cannot be read: that one is left alone, for only it can act for the player. Empty
+    /// too when a new key cannot be kept.
     const QByteArray& authorization();
 
     SystemInfo system;
@@ -64,7 +65,8 @@ private:
 
 /// The secret of `bytes` random bytes, as lower-case hex digits, that is kept in the file `name`. It is
 /// made when the file is missing, and when the file holds something else, which is kept aside first.
-/// Nothing, and a warning, when the file is there but cannot be read.
+/// Nothing, and a warning, when the file is there but cannot be read or moved aside, and when a new one
+/// cannot be written.
 std::optional<QByteArray> keptRandomHex(const Folder& folder, const QString& name, int bytes);
 
 } // namespace brix

@@ -87,6 +87,11 @@ TEST(Installation, AKeyThatCannotBeReadIsNeverReplaced)
             QDir().mkpath(home.root());
             QFile::link(home.path("drive-that-is-not-there/key"), home.path("installation-key"));
         },
+        // A file that opens but whose reading fails, as on a failing drive.
+        [](Folder& home) {
+            QDir().mkpath(home.root());
+            QFile::link("/proc/self/mem", home.path("installation-key"));
+        },
     };
     for (const auto& make : unreadable) {
         TestPlatform platform;
@@ -94,8 +99,9 @@ TEST(Installation, AKeyThatCannotBeReadIsNeverReplaced)
         EXPECT_EQ(platform.authorization(), "");
         EXPECT_TRUE(QFileInfo(platform.home.path("installation-key")).isDir() ||
                     QFileInfo(platform.home.path("installation-key")).isSymLink());
-        EXPECT_EQ(QDir(platform.home.root()).entryList(QDir::Files).filter("installation-key"),
-                  QStringList());
+        EXPECT_EQ(
+            QDir(platform.home.root()).entryList(QDir::AllEntries | QDir::System).filter("installation-key"),
+            QStringList{"installation-key"});
     }
 
     // One that reads as something else is kept aside, and a new one is made; a key with a line break or in
@@ -110,6 +116,12 @@ TEST(Installation, AKeyThatCannotBeReadIsNeverReplaced)
         EXPECT_EQ(platform.home.read("installation-key.damaged"),
                   isKey ? std::nullopt : std::optional(content));
     }
+
+    // A key that cannot be kept is not used either: the next start would act as somebody else.
+    TestPlatform platform;
+    QDir().mkpath(QFileInfo(platform.home.root()).path());
+    QFile(platform.home.root()).open(QIODevice::WriteOnly);
+    EXPECT_EQ(platform.authorization(), "");
 }
 
 TEST(AppSettings, AMalformedFileIsNamedWithItsFault)

@@ -20,6 +20,7 @@
 
 #include <iostream>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace brix::bench {
@@ -100,7 +101,9 @@ int killGames(long kills, Random& random, SmallDisk& disk)
 struct Ledger {
     struct Photos {
         std::string acknowledged;
-        std::string sent; ///< The one that is under way, which may or may not have been stored.
+        /// Those sent since, whose answers a crash cut off: each may or may not have been stored. A refused
+        /// one was not.
+        std::set<std::string> unanswered;
     };
 
     std::mutex mutex;
@@ -121,6 +124,7 @@ void writeUntilGone(std::uint16_t port, long player, Ledger& ledger, const std::
     for (long write = player;; ++write) {
         server::HttpRequest request;
         std::function<void()> acknowledge;
+        std::function<void()> unanswered = [] {};
         std::unique_lock lock(ledger.mutex);
         switch (write % 3) {
         case 0: {
@@ -131,8 +135,12 @@ void writeUntilGone(std::uint16_t port, long player, Ledger& ledger, const std::
         }
         case 1: {
             const std::string& png = pngs[static_cast<std::size_t>(write) % pngs.size()];
-            request = post("/iconupload.php?pid=" + id, ledger.photos[id].sent = png);
-            acknowledge = [&, id, png] { ledger.photos[id].acknowledged = png; };
+            request = post("/iconupload.php?pid=" + id, png);
+            acknowledge = [&, id, png] {
+                ledger.photos[id].acknowledged = png;
+                ledger.photos[id].unanswered.clear();
+            };
+            unanswered = [&, id, png] { ledger.photos[id].unanswered.insert(png); };
             break;
         }
         default:
@@ -144,9 +152,9 @@ void writeUntilGone(std::uint16_t port, long player, Ledger& ledger, const std::
         lock.unlock();
         request.authorization = authorization(player);
         const HttpAnswer answer = sendRequest(port, request);
-        if (answer.status == 0)
-            return;
         lock.lock();
+        if (answer.status == 0)
+            return unanswered();
         if (answer.status == 200)
             acknowledge();
         else
@@ -201,7 +209,7 @@ int countLost(const std::filesystem::path& file, const Ledger& ledger)
         }
         if (const auto sent = ledger.photos.find(id);
             sent != ledger.photos.end() && !sent->second.acknowledged.empty() &&
-            photos[id] != sent->second.acknowledged && photos[id] != sent->second.sent) {
+            photos[id] != sent->second.acknowledged && !sent->second.unanswered.contains(photos[id])) {
             std::cerr << id << "'s acknowledged photo is not there\n";
             ++lost;
         }

@@ -297,7 +297,13 @@ public:
             const std::string keys[] = {authorization(attacker), "", "Bearer " + std::string(64, 'f'),
                                         m_mutate.bytes(authorization(victim))};
             request.authorization = pick(m_random, std::vector(std::begin(keys), std::end(keys)));
-            if (request.authorization == authorization(victim))
+            // HTTP drops the blanks around a header's value, so such a key is still the victim's own.
+            std::string_view sent = request.authorization;
+            while (!sent.empty() && (sent.front() == ' ' || sent.front() == '\t'))
+                sent.remove_prefix(1);
+            while (!sent.empty() && (sent.back() == ' ' || sent.back() == '\t'))
+                sent.remove_suffix(1);
+            if (sent == authorization(victim))
                 return;
             const HttpAnswer answer = sendRequest(live.httpPort(), request);
             require(answer.status != 200, "a stranger has written as another player");

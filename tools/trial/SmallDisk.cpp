@@ -28,11 +28,14 @@ std::string quoted(const QString& path)
 
 SmallDisk::SmallDisk(int megabytes)
 {
-    QDir().mkpath(path());
     // In a mount namespace of its own, whatever is mounted goes when the trial does, even if it is killed;
-    // a loop device that `mount` has set up goes with it.
+    // a loop device that `mount` has set up goes with it. The image lives in memory mounted there too, so
+    // that a killed trial leaves no file of it behind; it and its copy at a power cut must fit.
     const bool ownMounts = geteuid() == 0 && unshare(CLONE_NEWNS) == 0 &&
                            mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    m_workInMemory = ownMounts && run("mount -t tmpfs -o size=" + std::to_string(3 * megabytes) + "m tmpfs " +
+                                      quoted(m_work.path()));
+    QDir().mkpath(path());
     const QString image = m_work.filePath("image");
     if (ownMounts && run("truncate -s " + std::to_string(megabytes) + "M " + quoted(image)) &&
         run("mkfs.ext4 -q -F " + quoted(image)) && mountImage()) {
@@ -46,6 +49,8 @@ SmallDisk::SmallDisk(int megabytes)
 SmallDisk::~SmallDisk()
 {
     unmount();
+    if (m_workInMemory)
+        run("umount " + quoted(m_work.path()));
 }
 
 const char* SmallDisk::description() const

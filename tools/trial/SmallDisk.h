@@ -34,6 +34,7 @@ private:
     void unmount();
 
     QTemporaryDir m_work;
+    bool m_workInMemory = false;
     Kind m_kind = Kind::Folder;
 };
 
