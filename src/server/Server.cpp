@@ -261,7 +261,8 @@ private:
     Port m_gamePort{listenOn(m_io, m_options.listenAddress, m_options.gamePort),
                     [this](Arrival arrival) { serveGame(std::move(arrival), m_game); }};
     asio::steady_timer m_ticker{m_io};
-    GameServer m_game{std::bind_front(&Running::askStore, this), m_clock, m_options.robotAfter};
+    GameServer m_game{std::bind_front(&Running::askStore, this), m_clock, m_options.robotAfter,
+                      [this](std::function<void()> task) { asio::post(m_io, std::move(task)); }};
     Tunnel m_tunnel{m_game, m_clock};
 
     Store m_store = openStore(m_options.dataFolder);

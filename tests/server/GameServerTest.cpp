@@ -93,6 +93,12 @@ protected:
             storeJobs.front()();
     }
 
+    void finishLaterTasks()
+    {
+        for (; !laterTasks.empty(); laterTasks.pop_front())
+            laterTasks.front()();
+    }
+
     Time now{};
     Store store;
     bool storeIsSlow = false;
@@ -102,7 +108,15 @@ protected:
                           if (!storeIsSlow)
                               finishStoreJobs();
                       },
-                      [this] { return now; }};
+                      [this] { return now; }, GameServer::defaultRobotAfter,
+                      [this](auto task) {
+                          if (deferring)
+                              laterTasks.push_back(std::move(task));
+                          else
+                              task();
+                      }};
+    bool deferring = false;
+    std::deque<std::function<void()>> laterTasks;
     std::deque<Player> players;
 };
 
@@ -235,6 +249,39 @@ TEST_F(GameServerTest, ARoomMakerIsHeldBackAndACrowdHearsOfFewNewRooms)
     pass(1s);
     logIn("late", "pool82").send(CreateGameRoom{"late(1)", "pool81"});
     EXPECT_EQ(std::get<RoomAdded>(players[1].inbox.back()).room.name, "late(1)");
+}
+
+TEST_F(GameServerTest, ACrowdHearsOfNewRoomsLaterInTheirOrderWhoeverComesOrGoesMeanwhile)
+{
+    constexpr int crowd = 300;
+    for (int watcher = 0; watcher < crowd; ++watcher)
+        logIn("watcher" + std::to_string(watcher)).inbox.clear();
+    deferring = true;
+    Player& ann = logIn("ann");
+    ann.send(CreateGameRoom{"ann(1)", "pool81"});
+    EXPECT_EQ(ann.take<RoomAdded>().room.name, "ann(1)");
+    EXPECT_EQ(ann.take<RoomJoined>().room.name, "ann(1)");
+    EXPECT_TRUE(players[crowd - 1].inbox.empty());
+
+    laterTasks.front()();
+    laterTasks.pop_front();
+    players[crowd - 1].vanish();
+    Player& late = logIn("late");
+    logIn("bob", "pool82").send(CreateGameRoom{"bob(1)", "pool81"});
+    finishLaterTasks();
+
+    const auto added = [](const Player& player) {
+        std::vector<std::string> names;
+        for (const ServerMessage& message : player.inbox)
+            names.push_back(std::get<RoomAdded>(message).room.name);
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    for (int watcher = 0; watcher < crowd - 1; ++watcher)
+        ASSERT_EQ(added(players[watcher]), (Names{"ann(1)", "bob(1)"})) << watcher;
+    EXPECT_EQ(added(players[crowd - 1]), Names{});
+    EXPECT_EQ(added(late), (Names{"ann(1)", "bob(1)"}));
+    EXPECT_EQ(added(ann), Names{"bob(1)"});
 }
 
 TEST_F(GameServerTest, AFriendsRoomSeatsTheInviteeAlone)

@@ -12,6 +12,8 @@ using wire::Request;
 
 constexpr std::chrono::seconds loginTime{30};
 constexpr int maxJobsInStore = 16;
+/// A slice of an announcement: about a millisecond of writes.
+constexpr std::size_t deliveriesAtOnce = 64;
 constexpr char storeFailed[] = "The server has a problem. Please try again.";
 
 /// What the store knows of a player who logs in.
@@ -61,10 +63,11 @@ StoreAccess directAccess(Store& store)
     };
 }
 
-GameServer::GameServer(StoreAccess store, Clock clock, Time robotAfter)
+GameServer::GameServer(StoreAccess store, Clock clock, Time robotAfter, Later later)
     : m_store(std::move(store))
     , m_clock(std::move(clock))
     , m_robotAfter(robotAfter)
+    , m_later(std::move(later))
 {}
 
 PeerId GameServer::connect(std::string_view authorization, Link link)
@@ -125,6 +128,22 @@ void GameServer::drop(PeerId id)
     const std::function<void()> close = std::move(m_peers.at(id).link.close);
     disconnect(id);
     close();
+}
+
+void GameServer::announce()
+{
+    if (!m_later) {
+        m_rooms.announce(std::numeric_limits<std::size_t>::max());
+        return;
+    }
+    if (m_announcing || !m_rooms.announce(0))
+        return;
+    m_announcing = true;
+    m_later([this] {
+        m_announcing = false;
+        if (m_rooms.announce(deliveriesAtOnce))
+            announce();
+    });
 }
 
 template <class Work, class Then>
@@ -202,6 +221,7 @@ void GameServer::handle(Peer& peer, wire::CreateGameRoom& message)
         throw Violation{};
     if (m_rooms.create(peer, message))
         m_invitations.withdraw(peer);
+    announce();
 }
 
 void GameServer::handle(Peer& peer, wire::JoinRoom& message)

@@ -15,6 +15,10 @@ using StoreAccess = std::function<void(std::function<void(Store&)> work, std::fu
 /// Does both before it returns.
 StoreAccess directAccess(Store& store);
 
+/// Runs a task on the game server's thread once what is waiting there already, such as messages that have
+/// arrived, has had its turn.
+using Later = std::function<void(std::function<void()> task)>;
+
 /// The game server without its sockets: logins, rooms, buddies and invitations. For one thread.
 class GameServer {
 public:
@@ -22,7 +26,9 @@ public:
 
     /// A player who has sat alone in a quick-match room for `robotAfter` is disconnected, which is what
     /// makes their game bring a robot.
-    GameServer(StoreAccess store, Clock clock, Time robotAfter = defaultRobotAfter);
+    /// A new room is announced to a crowd a slice at a time through `later`, so that the games in play are
+    /// not held up meanwhile; without it, at once.
+    GameServer(StoreAccess store, Clock clock, Time robotAfter = defaultRobotAfter, Later later = nullptr);
 
     /// `authorization` is the header of that name.
     PeerId connect(std::string_view authorization, Link link);
@@ -56,10 +62,13 @@ private:
     void askStore(Peer& peer, Work work, Then then);
     /// Ends the connection from this side.
     void drop(PeerId id);
+    void announce();
 
     StoreAccess m_store;
     Clock m_clock;
     Time m_robotAfter;
+    Later m_later;
+    bool m_announcing = false;
     std::unordered_map<PeerId, Peer> m_peers;
     std::unordered_map<std::string, const Peer*> m_players;
     std::map<PeerId, Time> m_loginDeadlines;

@@ -47,7 +47,11 @@ struct Peer {
 
 /// Peers in the order in which they connected, so that the same play gives the same messages.
 struct ByArrival {
+    using is_transparent = void;
+
     bool operator()(const Peer* a, const Peer* b) const { return a->id < b->id; }
+    bool operator()(const Peer* a, PeerId b) const { return a->id < b; }
+    bool operator()(PeerId a, const Peer* b) const { return a < b->id; }
 };
 
 /// Thrown at a message that no honest game sends. It costs the sender the connection.

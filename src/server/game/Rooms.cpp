@@ -122,16 +122,36 @@ bool Rooms::create(const Peer& peer, const wire::CreateGameRoom& settings)
 
     // Nobody can make the server tell a crowd of every room: a flood of new rooms goes unannounced.
     const std::string notice = wire::encode(wire::RoomAdded{room.summary()});
-    const bool announced =
-        group.announcements.spend(static_cast<double>(group.subscribers.size()), m_clock());
-    for (const Peer* subscriber : group.subscribers) {
-        if (announced || subscriber == &peer)
-            subscriber->link.send(notice);
-    }
-    if (!group.subscribers.contains(&peer))
-        peer.link.send(notice);
+    if (group.announcements.spend(static_cast<double>(group.subscribers.size()), m_clock()))
+        m_announcements.push_back({room.group, notice, peer.id});
+    peer.link.send(notice);
     enter(peer, room);
     return true;
+}
+
+bool Rooms::announce(std::size_t deliveries)
+{
+    while (!m_announcements.empty()) {
+        Announcement& announcement = m_announcements.front();
+        const auto group = m_groups.find(announcement.group);
+        if (group != m_groups.end()) {
+            // Those who have left meanwhile are passed over, and those who have come since hear of it too.
+            const auto& subscribers = group->second.subscribers;
+            for (auto subscriber = subscribers.lower_bound(announcement.next);
+                 subscriber != subscribers.end(); ++subscriber) {
+                if (deliveries == 0) {
+                    announcement.next = (*subscriber)->id;
+                    return true;
+                }
+                if ((*subscriber)->id != announcement.creator) {
+                    (*subscriber)->link.send(announcement.notice);
+                    --deliveries;
+                }
+            }
+        }
+        m_announcements.pop_front();
+    }
+    return false;
 }
 
 bool Rooms::join(const Peer& peer, const wire::JoinRoom& request)

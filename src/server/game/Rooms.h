@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -29,6 +30,10 @@ public:
 
     /// Who has sat alone in a quick-match room for at least this long.
     std::vector<PeerId> aloneFor(Time time) const;
+
+    /// Tells subscribers of new rooms, up to `deliveries` of them, in the order in which the rooms were
+    /// made. True while some are still owed.
+    bool announce(std::size_t deliveries);
 
     /// Deliveries of `RoomAdded` that one group may cause in a second; beyond them new rooms go unannounced.
     static constexpr int announcementsPerSecond = 2'000;
@@ -66,6 +71,14 @@ private:
         }
     };
 
+    /// A new room that the subscribers of its group are still to hear of, from the one who arrived first.
+    struct Announcement {
+        std::string group;
+        std::string notice;
+        PeerId creator = 0;
+        PeerId next = 0;
+    };
+
     struct Presence {
         std::set<std::string> groups;
         GameRoom* room = nullptr;
@@ -87,6 +100,7 @@ private:
     std::unordered_map<std::string, Group> m_groups;
     std::unordered_map<PeerId, Presence> m_presences;
     std::map<PeerId, Time> m_aloneSince;
+    std::deque<Announcement> m_announcements;
     int m_lobbyUsers = 0;
     int m_lastRoomId = 0;
 };

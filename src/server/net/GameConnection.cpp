@@ -7,6 +7,7 @@
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/websocket/stream.hpp>
 
+#include <atomic>
 #include <list>
 
 namespace brix::server {
@@ -19,6 +20,18 @@ using beast::error_code;
 
 /// For the opening handshake, and for the closing one.
 constexpr std::chrono::seconds handshakeTime{10};
+/// Connections that come together and never speak are not all cut off in the same moment, which would
+/// hold up every game in play while they close; their deadlines are spread over this much more.
+constexpr std::chrono::milliseconds handshakeSpread{5000};
+
+/// Evenly spread over `handshakeSpread`, for arrivals in any number.
+std::chrono::milliseconds handshakeDelay()
+{
+    static std::atomic<std::uint32_t> arrivals = 0;
+    // The fractions of multiples of the golden ratio, as 32 bits.
+    const std::uint32_t fraction = arrivals.fetch_add(1, std::memory_order_relaxed) * 2654435769U;
+    return std::chrono::milliseconds(static_cast<std::int64_t>(fraction) * handshakeSpread.count() >> 32);
+}
 /// A silent peer is pinged halfway through.
 constexpr std::chrono::seconds silenceTime{30};
 /// A read buffer that a voice clip has stretched beyond this is given back.
@@ -34,7 +47,7 @@ public:
 
     void readUpgrade()
     {
-        cutOffAfter(handshakeTime);
+        cutOffAfter(handshakeTime + handshakeDelay());
         const auto request = std::make_shared<http::request<http::empty_body>>();
         http::async_read(m_socket.next_layer(), m_buffer, *request,
                          [self = shared_from_this(), request](error_code error, std::size_t) {
@@ -135,7 +148,7 @@ private:
         m_socket.next_layer().close(ignored);
     }
 
-    void cutOffAfter(std::chrono::seconds time)
+    void cutOffAfter(std::chrono::milliseconds time)
     {
         m_deadline.expires_after(time);
         m_deadline.async_wait([weak = weak_from_this()](error_code cancelled) {
