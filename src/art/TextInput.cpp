@@ -2,6 +2,7 @@
 
 #include "art/Paint.h"
 #include "art/Panel.h"
+#include "stage/Stage.h"
 
 #include <QGraphicsProxyWidget>
 #include <QLineEdit>
@@ -46,6 +47,7 @@ TextInput::TextInput(Clip& parent, double width, double height, const Text& plac
 
     auto* proxy = new QGraphicsProxyWidget(this);
     proxy->setWidget(editor);
+    stage().embedWidget(*proxy);
     proxy->setGeometry(box().adjusted(12, 6, -12, -6));
     setFlag(ItemIsFocusable);
     setFocusProxy(proxy);

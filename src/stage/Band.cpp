@@ -6,8 +6,9 @@
 namespace brix {
 namespace {
 
-/// Shorter pieces hug a line more closely, but each is one more rectangle to repaint and to copy.
-constexpr double shortestPiece = 32;
+/// Shorter pieces hug a line more closely, but each is one more rectangle to repaint and one more drawing to
+/// set up, which for a turned picture costs about as much as the pixels of a short piece.
+constexpr double shortestPiece = 96;
 /// Room for the rounding of a smooth edge.
 constexpr double margin = 1;
 

@@ -50,6 +50,11 @@ Stage::Stage(Clock& clock, QSizeF size, Language language)
     , m_scene(QRectF({}, size))
     , m_root(new Clip(*this))
 {
+#ifdef __GLIBC__
+    // A picture of a megabyte or more comes straight from the system and goes straight back when freed, as
+    // the allocator would otherwise raise this bound as it goes and keep what pictures leave behind.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     m_scene.setItemIndexMethod(QGraphicsScene::NoIndex);
     m_scene.setBackgroundBrush(bareColor);
     m_scene.addItem(m_root);
@@ -94,11 +99,13 @@ void Stage::prepareSome()
             }
             std::ranges::reverse(*first.left); // Taken from the back, so that they go in order.
         }
-        while (!first.left->empty() && spent.nsecsElapsed() < prepareBudgetNs) {
-            if (Picture* picture = first.left->back(); picture && !picture->isRemoved())
-                picture->prepareRaster();
-            first.left->pop_back();
-        }
+        draw([&] {
+            while (!first.left->empty() && spent.nsecsElapsed() < prepareBudgetNs) {
+                if (Picture* picture = first.left->back(); picture && !picture->isRemoved())
+                    picture->prepareRaster();
+                first.left->pop_back();
+            }
+        });
         if (!first.left->empty())
             break;
         Preparing done = std::move(first);
@@ -110,6 +117,12 @@ void Stage::prepareSome()
         if (done.context)
             done.ready();
     }
+}
+
+void Stage::embedWidget(QObject& widget)
+{
+    ++m_widgets;
+    connect(&widget, &QObject::destroyed, this, [this] { --m_widgets; });
 }
 
 void Stage::giveBackFreedMemory()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stage/Clip.h"
+#include "stage/PaintThread.h"
 
 #include <QCache>
 #include <QGraphicsScene>
@@ -40,6 +41,13 @@ public:
     /// Parts added before the next frame count too. Dropped if `context` goes; at once without a window.
     void prepare(std::vector<Clip*> clips, QObject& context, Callback ready);
     bool isPreparing() const { return !m_preparing.empty(); }
+    /// Draws on the stage's own painting thread, and returns when it is done: all painting of the window and
+    /// all rasterising ahead goes there.
+    void draw(const std::function<void()>& drawing) { m_painter.run(drawing); }
+    /// Says that a widget lives on the stage for as long as `widget` does. Widgets paint on the main thread
+    /// only, so while one lives the window is painted there.
+    void embedWidget(QObject& widget);
+    bool embedsWidgets() const { return m_widgets > 0; }
     /// Hands the memory of freed pictures back to the system, which the allocator would keep: for a moment
     /// when nothing is shown, such as the middle of a switch.
     static void giveBackFreedMemory();
@@ -75,6 +83,7 @@ private:
     void prepareSome();
     void bubble(PointerEvent& event, void (Clip::*signal)(PointerEvent&)) const;
 
+    PaintThread m_painter; // First, so that it is the last to go.
     Clock& m_clock;
     Language m_language;
     Tweener m_tweener;
@@ -83,6 +92,7 @@ private:
     Clip* m_root;
     double m_pixelsPerUnit = 0;
     std::vector<Preparing> m_preparing;
+    int m_widgets = 0;
 
     QPointF m_pointer;
     QPointF m_pressPoint;

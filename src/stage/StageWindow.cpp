@@ -100,6 +100,14 @@ private:
 
     void contextMenuEvent(QContextMenuEvent*) override {}
 
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (m_stage.embedsWidgets())
+            QGraphicsView::paintEvent(event);
+        else
+            m_stage.draw([&] { QGraphicsView::paintEvent(event); });
+    }
+
     Stage& m_stage;
     Lifecycle& m_lifecycle;
     bool m_editing = false;

@@ -10,7 +10,9 @@ namespace brix {
 namespace {
 
 constexpr double cueLength = 410;
-constexpr QRectF cueBox{-4, -14, cueLength + 12, 28};
+/// Room for the butt, the widest part of the cue and of its shadow, and no more: the box is repainted as it
+/// turns.
+constexpr QRectF cueBox{-4, -9, cueLength + 12, 18};
 /// The long meter's middle lies this far above the foot of the screen.
 constexpr double longMeterLift = 21;
 

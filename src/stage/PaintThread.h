@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QMutex>
+#include <QWaitCondition>
+
+#include <functional>
+
+namespace brix {
+
+/// One thread of Qt's global pool, kept for drawing. Qt shares every large fill out to that pool and waits
+/// for it, which costs more than the fill itself, unless the fill is made on one of the pool's own threads:
+/// then it is done at once. Drawing there while the caller waits keeps that cost off every frame, and one
+/// thread keeps one set of fonts and one heap for all the drawing.
+class PaintThread final {
+public:
+    PaintThread() = default;
+    PaintThread(const PaintThread&) = delete;
+    PaintThread& operator=(const PaintThread&) = delete;
+    /// Waits for the thread to go back to the pool.
+    ~PaintThread();
+
+    /// Runs `draw` on the thread and returns when it is done. Nothing else is drawn there meanwhile.
+    void run(const std::function<void()>& draw);
+
+private:
+    void serve();
+
+    QMutex m_mutex;
+    QWaitCondition m_changed;
+    const std::function<void()>* m_draw = nullptr;
+    bool m_serving = false;
+    bool m_stopping = false;
+};
+
+} // namespace brix
