@@ -197,7 +197,7 @@ void GameServer::handle(Peer& peer, wire::Login& message)
         // The earlier connection is most likely dead, and the player should not have to wait for the pings.
         if (const auto earlier = m_players.find(newcomer.user.name); earlier != m_players.end())
             drop(earlier->second->id);
-        // Coming back, on this connection or another, renews nothing.
+        // Coming back renews nothing.
         if (auto spent = m_spentAllowances.extract(newcomer.user.name))
             newcomer.allowances = spent.mapped();
         newcomer.stage = Peer::Stage::LoggedIn;
