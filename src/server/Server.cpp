@@ -46,14 +46,6 @@ std::size_t gameConnectionsWithin(std::size_t descriptors)
                                                           : 0;
 }
 
-/// An IPv4 peer of a socket that listens on IPv6 arrives as a mapped address, and counts as itself.
-asio::ip::address unmapped(const asio::ip::address& address)
-{
-    if (address.is_v6() && address.to_v6().is_v4_mapped())
-        return asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
-    return address;
-}
-
 template <class SystemClock>
 Time timeOn()
 {
@@ -181,15 +173,16 @@ private:
     {
         error_code error;
         socket.set_option(tcp::no_delay(true), error);
-        const asio::ip::address address = unmapped(socket.remote_endpoint(error).address());
+        const std::optional<std::string> visitor =
+            Admission::visitorOf(socket.remote_endpoint(error).address());
         if (error)
             return;
         const bool forGame = &port == &m_gamePort;
         if (forGame && m_gameConnections >= m_maxGameConnections)
             return m_turnedAway.happened(m_options.log, m_clock());
         Arrival arrival{std::move(socket)};
-        if (!address.is_loopback()) {
-            arrival.address = address.to_string();
+        if (visitor) {
+            arrival.address = *visitor;
             if (!(arrival.ticket = m_admission.admitConnection(arrival.address)))
                 return;
         }

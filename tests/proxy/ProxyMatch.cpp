@@ -28,6 +28,7 @@ TEST(ThroughAProxy, TwoGamesPlayOverHttpsAndWssOnly)
     const QString root = qEnvironmentVariable("BRIX_PROXY_ROOT");
     ASSERT_TRUE(root.startsWith("https://")) << "tests/proxy/through-nginx runs this";
     trust(qEnvironmentVariable("BRIX_PROXY_CERTIFICATE"));
+    const QString gamePath = qEnvironmentVariable("BRIX_PROXY_GAME_PATH", "/game");
 
     OnlineGame ann({.address = "ann-device"});
     OnlineGame bob({.address = "bob-device"});
@@ -39,7 +40,7 @@ TEST(ThroughAProxy, TwoGamesPlayOverHttpsAndWssOnly)
         game->online.backEnd.ActivateOnce(game->id());
         // The game port is not what the game is told of: the proxy's WebSocket is.
         const GameServerSettings& settings = game->online.backEnd.gameServer();
-        ASSERT_TRUE(waitUntil([&] { return settings.GAME_PATH == "/game"; }));
+        ASSERT_TRUE(waitUntil([&] { return settings.GAME_PATH == gamePath; }));
         EXPECT_EQ(settings.GAME_PORT, QUrl(root).port());
 
         game->connectTo("snooker1");

@@ -26,6 +26,23 @@ TEST(Admission, AGreedyAddressIsHeldBackAndOthersAreNot)
     EXPECT_TRUE(admission.admitConnection("greedy"));
 }
 
+TEST(Admission, CountsAnIpv6PeerWithItsNetworkAndNobodyOnLoopback)
+{
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"127.0.0.1", std::nullopt},
+        {"127.3.2.1", std::nullopt},
+        {"::1", std::nullopt},
+        {"::ffff:127.0.0.1", std::nullopt},
+        {"192.0.2.7", "192.0.2.7"},
+        {"::ffff:192.0.2.7", "192.0.2.7"},
+        {"2001:db8:1:2:aaaa::1", "2001:db8:1:2::/64"},
+        {"2001:db8:1:2:ffff:ffff:ffff:ffff", "2001:db8:1:2::/64"},
+        {"2001:db8:1:3::1", "2001:db8:1:3::/64"},
+    };
+    for (const auto& [address, visitor] : cases)
+        EXPECT_EQ(Admission::visitorOf(boost::asio::ip::make_address(address)), visitor) << address;
+}
+
 TEST(Admission, UploadsAreCountedByKeyAndByAddress)
 {
     constexpr std::size_t large = 2 * 1024 * 1024;

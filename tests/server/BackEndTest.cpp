@@ -87,6 +87,41 @@ TEST_F(BackEndTest, TellsAnyEditionTheTimeAndTheWayToTheGameServer)
               json({{"host", "localhost"}, {"port", 4000}, {"zone", "BRIX"}, {"heartbeat", 3000}}));
 }
 
+TEST_F(BackEndTest, SendsTheGameToThePlainPortOrThroughTheProxysTls)
+{
+    struct Case {
+        const char* publicUrl;
+        const char* host; ///< Of the request.
+        json answer;
+    };
+    const json plain = {{"zone", "BRIX"}, {"heartbeat", 3000}, {"port", 4000}};
+    const json secure = {{"zone", "BRIX"}, {"heartbeat", 3000}, {"port", 443}, {"path", "/game"}};
+    const auto with = [](json answer, const json& changes) {
+        answer.update(changes);
+        return answer;
+    };
+    const Case cases[] = {
+        {"", "10.0.0.7:8888", with(plain, {{"host", "10.0.0.7"}})},
+        {"", "[::1]:8888", with(plain, {{"host", "::1"}})},
+        {"http://brix.lan:8888", "10.0.0.7", with(plain, {{"host", "brix.lan"}})},
+        {"http://brix.lan/api", "10.0.0.7", with(plain, {{"host", "brix.lan"}})},
+        {"https://brix.example", "127.0.0.1:8888", with(secure, {{"host", "brix.example"}})},
+        {"https://brix.example:8443", "x", with(secure, {{"host", "brix.example"}, {"port", 8443}})},
+        {"https://brix.example/api", "x", with(secure, {{"host", "brix.example"}, {"path", "/api/game"}})},
+        {"https://brix.example:8443/a/b", "x",
+         with(secure, {{"host", "brix.example"}, {"port", 8443}, {"path", "/a/b/game"}})},
+        {"https://[2001:db8::1]", "x", with(secure, {{"host", "2001:db8::1"}})},
+        {"https://[2001:db8::1]:8443/api", "x",
+         with(secure, {{"host", "2001:db8::1"}, {"port", 8443}, {"path", "/api/game"}})},
+    };
+    for (const Case& each : cases) {
+        BackEnd server(store, clock, {.publicUrl = each.publicUrl, .gamePort = 4000});
+        const HttpResponse response =
+            server.handle({.target = "/game_setting.php?gid=a&gw=b&t=1", .host = each.host});
+        EXPECT_EQ(json::parse(response.body), each.answer) << each.publicUrl << " " << each.host;
+    }
+}
+
 TEST_F(BackEndTest, AnOlderSaveNeverReplacesANewerOne)
 {
     EXPECT_EQ(savedBy("ann"), "");

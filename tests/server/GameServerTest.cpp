@@ -392,8 +392,9 @@ TEST_F(GameServerTest, NonsenseAndFloodsCostTheConnection)
     EXPECT_FALSE(store.isClaimed("bob"));
     EXPECT_TRUE(logIn("ann").sendBytes("\xff").closed);
 
+    int flooders = 0;
     const auto toleratedOf = [&](auto messageNumber) {
-        Player& player = logIn("ann");
+        Player& player = logIn("flooder" + std::to_string(++flooders));
         int count = 0;
         while (count < 2000 && !player.send(messageNumber(count)).closed)
             ++count;
@@ -403,6 +404,35 @@ TEST_F(GameServerTest, NonsenseAndFloodsCostTheConnection)
     EXPECT_EQ(toleratedOf([](int) { return SendObject{{{"VOICE", Bytes(maxObjectBytes)}}}; }), 4);
     EXPECT_EQ(toleratedOf([](int n) { return SetUserVariables{{{std::to_string(n), true}}}; }), 4);
     EXPECT_EQ(toleratedOf([&](int) { return pass(10ms), SendPublic{"!"}; }), 2000);
+}
+
+TEST_F(GameServerTest, ComingBackRenewsNoAllowance)
+{
+    // Five rooms at once, then one a second, however often the maker reconnects in between.
+    for (int room = 1; room <= 5; ++room) {
+        logIn("spammer").send(CreateGameRoom{roomName("spammer", room), "pool81"}).take<RoomJoined>();
+        if (room % 2 == 0)
+            players.back().vanish(); // Else the next login replaces this one.
+    }
+    EXPECT_TRUE(logIn("spammer").send(CreateGameRoom{"spammer(6)", "pool81"}).closed);
+    pass(1s);
+    logIn("spammer").send(CreateGameRoom{"spammer(7)", "pool81"}).take<RoomJoined>();
+    EXPECT_TRUE(logIn("spammer").send(CreateGameRoom{"spammer(8)", "pool81"}).closed);
+
+    // A flood closes the connection, and the next one has no more to spend.
+    Player& flooder = logIn("flooder");
+    while (!flooder.send(SendPublic{"!"}).closed) {
+    }
+    EXPECT_TRUE(connect().send(Login{"BRIX", "flooder"}).send(SendPublic{"!"}).closed);
+
+    // Once it has filled up again it is forgotten, and nobody is worse off for that.
+    pass(5s);
+    pass(1s);
+    Player& back = logIn("spammer");
+    for (int room = 9; room <= 13; ++room)
+        back.send(CreateGameRoom{roomName("spammer", room), "pool81"}).take<RoomJoined>();
+    EXPECT_FALSE(back.closed);
+    EXPECT_FALSE(logIn("flooder").closed);
 }
 
 TEST_F(GameServerTest, ASlowStoreHoldsUpNoMatchAndForgivesThoseWhoLeave)

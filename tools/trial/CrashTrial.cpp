@@ -249,16 +249,20 @@ int killServers(long kills, Random& random, SmallDisk& disk)
                 games.emplace_back(writeUntilGone, process.httpPort(), player, std::ref(ledger),
                                    std::cref(pngs), toJsonText(match).toStdString());
             usleep(static_cast<useconds_t>(100'000 + random.below(200'000)));
+            bool givesSavesBack = true;
             if (start % fullDiskEvery == 1) {
                 if (!disk.fill())
                     process.fillDisk();
                 usleep(100'000);
-                if (sendRequest(process.httpPort(), server::test::download(playerId(0))).status != 200)
-                    throw std::runtime_error("a server with a full disk gives no saves back");
+                givesSavesBack =
+                    sendRequest(process.httpPort(), server::test::download(playerId(0))).status == 200;
             }
+            // The writers stop only when the server has gone.
             process.crash();
             for (std::thread& game : games)
                 game.join();
+            if (!givesSavesBack)
+                throw std::runtime_error("a server with a full disk gives no saves back");
         }
         disk.cutPower();
         disk.empty();

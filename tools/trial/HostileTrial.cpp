@@ -331,6 +331,7 @@ public:
             line->send(wire::SetBuddyVariables{{{"$mark", true}}});
             require(live.buddyListOf(victim) == live.m_buddies[victim],
                     "a stranger has changed a buddy list");
+            unchanged();
             break;
         }
         case 4: { // Damaged WebSocket messages after an honest login.

@@ -11,6 +11,7 @@ using wire::ErrorCode;
 using wire::Request;
 
 constexpr std::chrono::seconds loginTime{30};
+constexpr std::chrono::seconds sweepInterval{1};
 constexpr int maxJobsInStore = 16;
 /// A slice of an announcement: about a millisecond of writes.
 constexpr std::size_t deliveriesAtOnce = 64;
@@ -85,7 +86,8 @@ void GameServer::receive(PeerId id, std::string_view bytes)
         return;
     Peer& peer = entry->second;
     const Time now = m_clock();
-    if (!peer.messages.spend(1, now) || !peer.bytes.spend(static_cast<double>(bytes.size()), now))
+    if (!peer.allowances.messages.spend(1, now) ||
+        !peer.allowances.bytes.spend(static_cast<double>(bytes.size()), now))
         return drop(id);
 
     std::optional<wire::ClientMessage> message = wire::decodeClientMessage(bytes);
@@ -109,6 +111,8 @@ void GameServer::disconnect(PeerId id)
         m_rooms.forget(peer);
         m_buddies.forget(peer);
         m_players.erase(peer.user.name);
+        if (!peer.allowances.areFull(m_clock()))
+            m_spentAllowances.insert_or_assign(peer.user.name, peer.allowances);
     }
     m_loginDeadlines.erase(id);
     m_peers.erase(entry);
@@ -121,6 +125,12 @@ void GameServer::tick()
     // Ids and deadlines rise together.
     while (!m_loginDeadlines.empty() && m_loginDeadlines.begin()->second <= m_clock())
         drop(m_loginDeadlines.begin()->first);
+    // A full allowance is what a newcomer gets anyway, so only those still filling up are kept: a few
+    // seconds' worth of players who have gone.
+    if (const Time now = m_clock(); now - m_allowancesSweptAt >= sweepInterval) {
+        m_allowancesSweptAt = now;
+        std::erase_if(m_spentAllowances, [now](const auto& entry) { return entry.second.areFull(now); });
+    }
 }
 
 void GameServer::drop(PeerId id)
@@ -187,6 +197,9 @@ void GameServer::handle(Peer& peer, wire::Login& message)
         // The earlier connection is most likely dead, and the player should not have to wait for the pings.
         if (const auto earlier = m_players.find(newcomer.user.name); earlier != m_players.end())
             drop(earlier->second->id);
+        // Coming back renews nothing.
+        if (auto spent = m_spentAllowances.extract(newcomer.user.name))
+            newcomer.allowances = spent.mapped();
         newcomer.stage = Peer::Stage::LoggedIn;
         m_loginDeadlines.erase(newcomer.id);
         m_players[newcomer.user.name] = &newcomer;
@@ -217,7 +230,7 @@ void GameServer::handle(Peer& peer, wire::FindRooms& message)
 
 void GameServer::handle(Peer& peer, wire::CreateGameRoom& message)
 {
-    if (!peer.roomsMade.spend(1, m_clock()))
+    if (!peer.allowances.roomsMade.spend(1, m_clock()))
         throw Violation{};
     if (m_rooms.create(peer, message))
         m_invitations.withdraw(peer);

@@ -72,6 +72,9 @@ private:
     std::unordered_map<PeerId, Peer> m_peers;
     std::unordered_map<std::string, const Peer*> m_players;
     std::map<PeerId, Time> m_loginDeadlines;
+    /// Of players who have gone with some of their allowances spent, until these have filled up again.
+    std::unordered_map<std::string, Allowances> m_spentAllowances;
+    Time m_allowancesSweptAt{};
     PeerId m_lastPeerId = 0;
     Rooms m_rooms{m_clock};
     Buddies m_buddies;

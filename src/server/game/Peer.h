@@ -22,6 +22,20 @@ struct Link {
     std::function<void()> close;
 };
 
+/// What a player may still send and make. It belongs to the player rather than the connection, so that
+/// coming back does not renew it.
+struct Allowances {
+    bool areFull(Time now) const
+    {
+        return messages.isFull(now) && bytes.isFull(now) && roomsMade.isFull(now);
+    }
+
+    Allowance messages{200};
+    Allowance bytes{256 * 1024};
+    /// A game makes a room when it finds none to join, which is a few times a minute.
+    Allowance roomsMade{1};
+};
+
 /// One connected game.
 struct Peer {
     enum class Stage { Stranger, LoggingIn, LoggedIn };
@@ -38,10 +52,8 @@ struct Peer {
     std::optional<std::string> keyHash;
     Stage stage = Stage::Stranger;
     wire::User user;
-    Allowance messages{200};
-    Allowance bytes{256 * 1024};
-    /// A game makes a room when it finds none to join, which is a few times a minute.
-    Allowance roomsMade{1};
+    /// The connection's own until the login, and then the player's.
+    Allowances allowances;
     int jobsInStore = 0;
 };
 

@@ -1,10 +1,26 @@
 #include "server/net/Admission.h"
 
+#include <algorithm>
+
 namespace brix::server {
 
 Admission::Admission(Clock clock)
     : m_clock(std::move(clock))
 {}
+
+std::optional<std::string> Admission::visitorOf(const boost::asio::ip::address& address)
+{
+    namespace ip = boost::asio::ip;
+    if (address.is_v6() && address.to_v6().is_v4_mapped())
+        return visitorOf(ip::make_address_v4(ip::v4_mapped, address.to_v6()));
+    if (address.is_loopback())
+        return std::nullopt;
+    if (address.is_v4())
+        return address.to_string();
+    ip::address_v6::bytes_type bytes = address.to_v6().to_bytes();
+    std::fill(bytes.begin() + 8, bytes.end(), 0);
+    return ip::address_v6(bytes).to_string() + "/64";
+}
 
 Admission::Ticket Admission::admitConnection(const std::string& address)
 {

@@ -2,7 +2,10 @@
 
 #include "server/Allowance.h"
 
+#include <boost/asio/ip/address.hpp>
+
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -26,6 +29,11 @@ public:
     static constexpr std::size_t maxUploadBytes = 256 * 1024 * 1024;
 
     explicit Admission(Clock clock);
+
+    /// Whom a peer's limits are counted for: nobody on loopback, where a proxy speaks for everybody; an IPv4
+    /// peer of an IPv6 socket as itself; and an IPv6 peer with the rest of its /64, which one subscriber
+    /// gets whole and can fill with as many addresses as it likes.
+    static std::optional<std::string> visitorOf(const boost::asio::ip::address& address);
 
     Ticket admitConnection(const std::string& address);
     bool admitRequest(const std::string& address);

@@ -53,6 +53,11 @@ ServerProcess::ServerProcess(const std::filesystem::path& dataFolder)
         stop();
         throw std::runtime_error(program.string() + " did not start");
     }
+    m_logReader = std::jthread([log = fileno(m_log.get())] {
+        char discarded[4096];
+        while (::read(log, discarded, sizeof discarded) > 0) {
+        }
+    });
 }
 
 void ServerProcess::fillDisk() const

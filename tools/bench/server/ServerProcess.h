@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <thread>
 
 namespace brix::bench {
 
@@ -39,6 +40,9 @@ private:
     std::unique_ptr<FILE, int (*)(FILE*)> m_log{nullptr, std::fclose};
     std::uint16_t m_httpPort = 0;
     std::uint16_t m_gamePort = 0;
+    /// Reads what the server logs after it has started, which nobody needs, so that a full pipe never holds
+    /// up the thread that logs. Ends when the server does.
+    std::jthread m_logReader;
 };
 
 } // namespace brix::bench
