@@ -195,6 +195,7 @@ TEST_F(ServerTest, AnswersBrokenHttpAndGoesOn)
         {"POST /datasaver.php HTTP/1.1\r\nContent-Length: 99999999999\r\n\r\n", 413},
         {"POST /datasaver.php HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\nfffff\r\n", 413},
         {"GET /getboard.php HTTP/1.1\r\nContent-Length: 5\r\n\r\nhello", 405},
+        {"GET /getboard.php HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n", 405},
         {"POST /nowhere.php HTTP/1.1\r\nContent-Length: 5\r\n\r\nhello", 404},
         {"GET / HTTP/1.0\r\n\r\n", 200},
     };
