@@ -483,7 +483,9 @@ private:
 bool besiege(const std::filesystem::path& dataFolder, long honest, long hostile)
 {
     storePlayers(dataFolder, honest + watchers);
-    ServerProcess server(dataFolder);
+    // No kind of hostile client holds more game connections than an idler.
+    ServerProcess server(dataFolder,
+                         static_cast<std::size_t>(honest + watchers + hostile * idleConnectionsEach));
 
     std::vector<std::unique_ptr<Worker>> workers;
     for (long first = 0; first < honest; first += playersPerWorker)
