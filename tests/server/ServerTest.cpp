@@ -167,19 +167,19 @@ TEST_F(ServerTest, EndsAConnectionThatWaitsAloneOrTalksNonsense)
 
 TEST_F(ServerTest, GivesUpOnAPlayerWhoDoesNotRead)
 {
+    options.robotAfter = std::chrono::hours(1);
+    server.emplace(options);
     const auto deaf = logIn("deaf");
-    deaf->ask<RoomJoined>(CreateGameRoom{"deaf(1)", "pool85"});
+    deaf->ask<RoomJoined>(CreateGameRoom{"deaf(1)", "pool81"});
     // One talker would be dropped for flooding long before the kernel's buffers are full, and so would one
-    // who came back, so each is another player, invited in turn.
+    // who came back, so each is another player, in turn. The room goes with the deaf player.
     for (int talkers = 0; talkers < 50; ++talkers) {
-        const std::string name = "talker" + std::to_string(talkers);
-        deaf->send(Invite{name, 20, {{roomNameParameter, "deaf(1)"}}});
-        const auto talker = logIn(name);
-        talker->send(JoinRoom{"deaf(1)"});
+        const auto talker = logIn("talker" + std::to_string(talkers));
+        if (talker->ask<RoomsFound>(FindRooms{"pool81", {}, 1}).rooms.empty())
+            return;
+        talker->ask<RoomJoined>(JoinRoom{"deaf(1)"});
         for (int clip = 0; clip < 4; ++clip)
             talker->send(SendObject{{{"VOICE", Bytes(maxObjectBytes)}}});
-        if (talker->ask<RoomsFound>(FindRooms{"pool85", {{userCountProperty, 2}}, 1}).rooms.empty())
-            return;
         talker->ask<RoomJoined>(JoinRoom{lobbyName});
     }
     FAIL() << "the server has queued 50 MB for one player";
@@ -195,6 +195,7 @@ TEST_F(ServerTest, AnswersBrokenHttpAndGoesOn)
         {"POST /datasaver.php HTTP/1.1\r\nContent-Length: 99999999999\r\n\r\n", 413},
         {"POST /datasaver.php HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\nfffff\r\n", 413},
         {"GET /getboard.php HTTP/1.1\r\nContent-Length: 5\r\n\r\nhello", 405},
+        {"GET /getboard.php HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n", 405},
         {"POST /nowhere.php HTTP/1.1\r\nContent-Length: 5\r\n\r\nhello", 404},
         {"GET / HTTP/1.0\r\n\r\n", 200},
     };

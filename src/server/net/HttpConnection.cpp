@@ -79,11 +79,12 @@ private:
         const std::optional<std::size_t> limit = m_service.maxBodyBytes(target.substr(0, target.find('?')));
         const std::size_t expected =
             m_parser->content_length().value_or(m_parser->chunked() ? limit.value_or(0) : 0);
-        if (!limit && expected > 0)
+        const bool hasBody = expected > 0 || m_parser->chunked();
+        if (!limit && hasBody)
             return refuse(status::notFound);
-        if (expected > 0 && *limit == 0)
+        if (hasBody && *limit == 0)
             return refuse(status::methodNotAllowed);
-        if (expected > *limit)
+        if (expected > limit.value_or(0))
             return refuse(status::tooLarge);
         // A large body is let in only for somebody who may send it, and counts against their key and address.
         if (expected > Admission::smallBodyBytes) {

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <csignal>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -19,8 +20,10 @@ bool inScratchFolder(const char* name, const std::function<bool(const std::files
 /// The brix-server of this build, running on free ports.
 class ServerProcess {
 public:
-    /// Returns once the server listens.
-    explicit ServerProcess(const std::filesystem::path& dataFolder);
+    /// Returns once the server listens. When `connections` is more than the hard descriptor limit lets the
+    /// server hold, that limit is raised for the server alone, which takes CAP_SYS_RESOURCE (root's, unless a
+    /// container has withheld it); when it cannot be, that is said on the standard error.
+    explicit ServerProcess(const std::filesystem::path& dataFolder, std::size_t connections = 0);
     ~ServerProcess() { stop(); }
 
     std::uint16_t httpPort() const { return m_httpPort; }

@@ -67,6 +67,20 @@ bool isSent(std::string_view kind)
     return !chosen || std::string_view(chosen).find(kind) != std::string_view::npos;
 }
 
+/// What so many hostile clients hold open on the game port at most.
+long hostileGameConnections(long hostile)
+{
+    long connections = 0;
+    for (long client = 0; client < hostile; ++client) {
+        const std::string_view kind = kinds[client % std::size(kinds)];
+        if (isSent(kind))
+            connections += kind == "idler"                           ? idleConnectionsEach
+                           : kind == "searcher" || kind == "spammer" ? 1
+                                                                     : 0;
+    }
+    return connections;
+}
+
 /// The time between two of so many a second.
 Stopwatch::duration everyOf(int perSecond)
 {
@@ -483,7 +497,8 @@ private:
 bool besiege(const std::filesystem::path& dataFolder, long honest, long hostile)
 {
     storePlayers(dataFolder, honest + watchers);
-    ServerProcess server(dataFolder);
+    ServerProcess server(dataFolder,
+                         static_cast<std::size_t>(honest + watchers + hostileGameConnections(hostile)));
 
     std::vector<std::unique_ptr<Worker>> workers;
     for (long first = 0; first < honest; first += playersPerWorker)
