@@ -119,6 +119,21 @@ void Stage::prepareSome()
     }
 }
 
+void Stage::addCover(Clip& cover)
+{
+    std::erase_if(m_covers, [](const QPointer<Clip>& gone) { return !gone; });
+    m_covers.emplace_back(&cover);
+}
+
+bool Stage::isCovered() const
+{
+    return std::ranges::any_of(m_covers, [this](const QPointer<Clip>& cover) {
+        return cover && !cover->isRemoved() && cover->isVisible() && cover->effectiveOpacity() >= 1 &&
+               !cover->sceneTransform().isRotating() &&
+               cover->mapRectToScene(cover->box()).contains(m_scene.sceneRect());
+    });
+}
+
 void Stage::embedWidget(QObject& widget)
 {
     ++m_widgets;

@@ -48,6 +48,11 @@ public:
     /// only, so while one lives the window is painted there.
     void embedWidget(QObject& widget);
     bool embedsWidgets() const { return m_widgets > 0; }
+    /// Says that the clip paints every pixel of the stage while it is shown whole: beneath it, nothing need
+    /// be painted.
+    void addCover(Clip& cover);
+    /// Whether a cover is shown now, whole, over all of the stage.
+    bool isCovered() const;
     /// Hands the memory of freed pictures back to the system, which the allocator would keep: for a moment
     /// when nothing is shown, such as the middle of a switch.
     static void giveBackFreedMemory();
@@ -93,6 +98,7 @@ private:
     double m_pixelsPerUnit = 0;
     std::vector<Preparing> m_preparing;
     int m_widgets = 0;
+    std::vector<QPointer<Clip>> m_covers;
 
     QPointF m_pointer;
     QPointF m_pressPoint;

@@ -100,6 +100,12 @@ private:
 
     void contextMenuEvent(QContextMenuEvent*) override {}
 
+    void drawBackground(QPainter* painter, const QRectF& rect) override
+    {
+        if (!m_stage.isCovered())
+            QGraphicsView::drawBackground(painter, rect);
+    }
+
     void paintEvent(QPaintEvent* event) override
     {
         if (m_stage.embedsWidgets())

@@ -87,6 +87,44 @@ TEST_F(StageTest, APictureIsDrawnOncePerResolutionEvenWhileItZooms)
     EXPECT_EQ(window.grab().toImage().pixelColor(600, 660), QColor(Qt::red));
 }
 
+TEST_F(StageTest, TheBareColourIsLeftOutOnlyBeneathACoverThatIsShownWhole)
+{
+    Picture& cover = root.add<Picture>({}, QRectF({}, stage.size()), [&](QPainter& painter) {
+        painter.fillRect(QRectF({}, stage.size()), Qt::red);
+    });
+    cover.setOpaque();
+    stage.addCover(cover);
+    StageWindow window(stage, platform.lifecycle);
+    window.show();
+    platform.runFrames(1);
+    EXPECT_TRUE(stage.isCovered());
+    EXPECT_EQ(window.grab().toImage().pixelColor(5, 5), QColor(Qt::red));
+
+    // Where the bare colour shows once the cover is not whole, and what is seen there.
+    const QColor halfRed(0x83, 0x06, 0x09);
+    const struct {
+        const char* how;
+        std::function<void(bool)> uncover;
+        QPoint probe;
+        QColor seen;
+    } uncovering[] = {
+        {"hidden", [&](bool undo) { cover.setVisible(undo); }, {5, 5}, Stage::bareColor},
+        {"faded", [&](bool undo) { cover.setOpacity(undo ? 1 : 0.5); }, {5, 5}, halfRed},
+        {"moved aside", [&](bool undo) { cover.setX(undo ? 0 : 40); }, {5, 5}, Stage::bareColor},
+        {"shrunk", [&](bool undo) { cover.setScale(undo ? 1 : 0.9); }, {1130, 635}, Stage::bareColor},
+    };
+    for (const auto& [how, uncover, probe, seen] : uncovering) {
+        SCOPED_TRACE(how);
+        uncover(false);
+        platform.runFrames(1);
+        EXPECT_FALSE(stage.isCovered());
+        EXPECT_EQ(window.grab().toImage().pixelColor(probe), seen);
+        uncover(true);
+    }
+    cover.remove();
+    EXPECT_FALSE(stage.isCovered());
+}
+
 /// What the scene shows, at a scale that puts the pieces' edges between pixels.
 QImage render(Stage& stage)
 {

@@ -1,6 +1,7 @@
 #include "ui/frame/Background.h"
 
 #include "art/Palette.h"
+#include "stage/Stage.h"
 
 namespace brix {
 namespace {
@@ -16,6 +17,7 @@ Background::Background(Clip& parent, QSizeF screen, QByteArray encodedPicture)
 {
     setOpaque();
     setDeaf();
+    stage().addCover(*this);
 }
 
 void Background::draw(QPainter& painter)
