@@ -95,8 +95,10 @@ void Stage::prepareSome()
             std::ranges::reverse(*first.left); // Taken from the back, so that they go in order.
         }
         while (!first.left->empty() && spent.nsecsElapsed() < prepareBudgetNs) {
-            if (Picture* picture = first.left->back(); picture && !picture->isRemoved())
-                picture->prepareRaster();
+            // A large picture is made a band at a time, over as many frames as it takes.
+            if (Picture* picture = first.left->back();
+                picture && !picture->isRemoved() && !picture->prepareRasterSome(spent, prepareBudgetNs))
+                break;
             first.left->pop_back();
         }
         if (!first.left->empty())
