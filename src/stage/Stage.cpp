@@ -72,7 +72,8 @@ void Stage::prepare(std::vector<Clip*> clips, QObject& context, Callback ready)
     }
     Preparing preparing{.clips = {}, .context = &context, .ready = std::move(ready), .left = std::nullopt};
     for (Clip* clip : clips) {
-        if (clip->isVisible()) {
+        // One that is hidden only by what holds it, such as the folded content of a menu, counts too.
+        if (clip->isVisibleTo(clip->parentItem())) {
             clip->setVisible(false);
             preparing.clips.emplace_back(clip);
         }

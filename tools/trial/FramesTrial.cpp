@@ -126,6 +126,7 @@ struct FrameLog {
         QString name;
         double worstOpeningMs = 0;
         double worstMs = 0;
+        int framesOver = 0;
     };
 
     std::vector<double> aim;
@@ -143,6 +144,7 @@ struct FrameLog {
     {
         all.push_back(ms);
         current.worstMs = std::max(current.worstMs, ms);
+        current.framesOver += ms > frameBudgetMs;
         if (isOpening) {
             opening.push_back(ms);
             current.worstOpeningMs = std::max(current.worstOpeningMs, ms);
@@ -310,6 +312,7 @@ private:
         if (m_shown.try_emplace(&game.server(), &game).second) {
             game.showWindow(windowSize);
             waitForExposure(game.window());
+            m_lastShown[&game] = shownPieces(game);
         }
         m_inputMs = 0;
     }
@@ -323,7 +326,8 @@ private:
     {
         const auto shown = m_shown.find(&game.server());
         Game* seen = shown == m_shown.end() ? nullptr : shown->second;
-        const std::vector<Clip*> before = seen ? shownPieces(*seen) : std::vector<Clip*>();
+        // What the tour opened itself between frames is new too.
+        const std::vector<Clip*> before = seen ? m_lastShown[seen] : std::vector<Clip*>();
         const bool wasPreparing = seen && seen->services().stage.isPreparing();
         const double ms = std::exchange(m_inputMs, 0) + millisecondsOf([&] {
                               step();
@@ -331,8 +335,10 @@ private:
                                   QCoreApplication::processEvents();
                           });
         if (seen) {
-            m_log.add(ms, wasPreparing || !std::ranges::includes(before, shownPieces(*seen)),
+            std::vector<Clip*> after = shownPieces(*seen);
+            m_log.add(ms, wasPreparing || !std::ranges::includes(before, after),
                       seen->services().view.isSwitching(), *m_current);
+            m_lastShown[seen] = std::move(after);
         }
     }
 
@@ -356,6 +362,7 @@ private:
     mutable FrameLog::Opening* m_current;
     double m_inputMs = 0;
     std::map<TestServer*, Game*> m_shown;
+    std::map<Game*, std::vector<Clip*>> m_lastShown;
 };
 
 /// Every screen and table that the run visits, in both languages.
@@ -391,8 +398,8 @@ bool timeFrames(int framesOfAiming, const std::string& prefix)
     if (qEnvironmentVariableIntValue("BRIX_FRAMES_DETAIL") != 0) {
         for (const FrameLog::Opening& each : openings) {
             std::cout << prefix << "opening " << std::fixed << std::setprecision(1) << std::setw(6)
-                      << each.worstOpeningMs << " ms, any frame " << std::setw(6) << each.worstMs << " ms  "
-                      << each.name.toStdString() << '\n'
+                      << each.worstOpeningMs << " ms, any frame " << std::setw(6) << each.worstMs << " ms, "
+                      << std::setw(3) << each.framesOver << " over  " << each.name.toStdString() << '\n'
                       << std::defaultfloat;
         }
     }
