@@ -14,8 +14,9 @@ namespace brix {
 namespace {
 
 constexpr qsizetype rasterCacheBytes = 32 << 20;
-/// Of a frame's 16.7 ms, what rasterising ahead may take.
-constexpr qint64 prepareBudgetNs = 7'000'000;
+/// Of a frame's 16.7 ms, what rasterising ahead may take: the rest is for the frame's own work and its
+/// paint, which the first paint of a screen makes large.
+constexpr qint64 prepareBudgetNs = 4'000'000;
 
 void collectPictures(Clip& clip, std::vector<QPointer<Picture>>& found)
 {

@@ -189,6 +189,24 @@ TEST_F(StageTest, APreparedClipComesInWholeAfterAFewPicturesAFrame)
     platform.runFrames(2);
     EXPECT_FALSE(toldLate);
     EXPECT_TRUE(popup.isVisible());
+
+    // What only its holder hides, such as folded content, is rasterised ahead all the same.
+    Clip& folded = root.add<Clip>({});
+    folded.setVisible(false);
+    Clip& cards = folded.add<Clip>({});
+    int cardsDrawn = 0;
+    cards.add<Picture>({}, QRectF(0, 300, 20, 20), [&](QPainter& painter) {
+        ++cardsDrawn;
+        painter.fillRect(QRectF(0, 300, 20, 20), Qt::blue);
+    });
+    bool cardsReady = false;
+    stage.prepare({&cards}, cards, [&] { cardsReady = true; });
+    platform.runFrames(2);
+    EXPECT_TRUE(cardsReady && cards.isVisibleTo(&folded));
+    EXPECT_EQ(cardsDrawn, 1);
+    folded.setVisible(true);
+    EXPECT_EQ(window.grab().toImage().pixelColor(10, 310), QColor(Qt::blue));
+    EXPECT_EQ(cardsDrawn, 1) << "painting drew them again";
 }
 
 TEST_F(StageTest, ALargePreparedPictureIsMadeInBandsThatJoinUnseen)

@@ -370,11 +370,13 @@ bool timeFrames(int framesOfAiming, const std::string& prefix)
 {
     FrameLog log;
     for (const Language language : {Language::English, Language::Chinese}) {
-        {
-            TimedGame game(language, log);
-            for (const SimType type : {SimType::Snooker, SimType::Pool8, SimType::Pool9})
-                game.playTable(type, framesOfAiming);
-        }
+        TimedGame game(language, log);
+        for (const SimType type : {SimType::Snooker, SimType::Pool8, SimType::Pool9})
+            game.playTable(type, framesOfAiming);
+    }
+    // What one player's game takes: the tour runs several at once, for the other players.
+    const double peakMb = peakMegabytes(getpid());
+    for (const Language language : {Language::English, Language::Chinese}) {
         const TimedTour walk(language, log);
         for (const tour::Chapter& chapter : tour::chapters)
             chapter.walk(walk);
@@ -394,7 +396,7 @@ bool timeFrames(int framesOfAiming, const std::string& prefix)
            static_cast<double>(std::ranges::count_if(all, [](double ms) { return ms > frameBudgetMs; })));
     report(prefix + "aim_painted_percent", mean(aimPainted));
     report(prefix + "stale_pixels", stale);
-    report(prefix + "peak_mb", peakMegabytes(getpid()));
+    report(prefix + "peak_mb", peakMb);
     if (qEnvironmentVariableIntValue("BRIX_FRAMES_DETAIL") != 0) {
         for (const FrameLog::Opening& each : openings) {
             std::cout << prefix << "opening " << std::fixed << std::setprecision(1) << std::setw(6)
