@@ -2,7 +2,10 @@
 
 #include "stage/Stage.h"
 
+#include <QElapsedTimer>
+
 #include <cmath>
+#include <cstring>
 
 namespace brix {
 namespace {
@@ -62,6 +65,7 @@ void Picture::draw(QPainter& painter)
 void Picture::redraw()
 {
     m_raster = {};
+    m_banding.reset();
     update();
 }
 
@@ -76,11 +80,15 @@ double Picture::restingZoom() const
     return zoom;
 }
 
+QString Picture::sizedKey(double pixelsPerUnit, const QRect& pixels) const
+{
+    return m_key + QString::asprintf("@%.4f,%dx%d", pixelsPerUnit, pixels.width(), pixels.height());
+}
+
 QImage Picture::rasterise(double pixelsPerUnit, const QRect& pixels)
 {
-    const QString sizedKey =
-        m_key + QString::asprintf("@%.4f,%dx%d", pixelsPerUnit, pixels.width(), pixels.height());
-    if (const QImage* shared = m_key.isEmpty() ? nullptr : stage().rasters().object(sizedKey))
+    const QString key = sizedKey(pixelsPerUnit, pixels);
+    if (const QImage* shared = m_key.isEmpty() ? nullptr : stage().rasters().object(key))
         return *shared;
 
     QImage raster(pixels.size(), m_opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
@@ -93,8 +101,83 @@ QImage Picture::rasterise(double pixelsPerUnit, const QRect& pixels)
     painter.end();
 
     if (!m_key.isEmpty())
-        stage().rasters().insert(sizedKey, new QImage(raster), raster.sizeInBytes());
+        stage().rasters().insert(key, new QImage(raster), raster.sizeInBytes());
     return raster;
+}
+
+void Picture::drawRows(QImage& raster, double pixelsPerUnit, const QRect& pixels, const QRect& rows)
+{
+    // Each band is drawn whole on a picture of its own, so that no clip that the drawing sets can reach
+    // beyond it. Antialiased edges may differ from a drawing in one piece by a level or two.
+    QImage band(rows.size(), raster.format());
+    band.fill(m_opaque ? Stage::bareColor : QColor(Qt::transparent));
+    QPainter painter(&band);
+    prepare(painter);
+    painter.translate(-pixels.topLeft() - rows.topLeft());
+    painter.scale(pixelsPerUnit, pixelsPerUnit);
+    draw(painter);
+    painter.end();
+    const qsizetype lineBytes = static_cast<qsizetype>(rows.width()) * 4;
+    for (int row = 0; row < rows.height(); ++row)
+        std::memcpy(raster.scanLine(rows.top() + row), band.constScanLine(row), lineBytes);
+}
+
+bool Picture::prepareRasterSome(const QElapsedTimer& spent, qint64 budgetNs)
+{
+    // A picture of this many pixels or fewer takes well under a millisecond or two: it is made whole.
+    constexpr qint64 smallPixels = 320 * 320;
+    constexpr int firstRows = 16;
+
+    const double pixelsPerUnit = stage().pixelsPerUnit();
+    if (pixelsPerUnit <= 0)
+        return true;
+    // The scale and the pixels that the first paint would ask for, as in makeRaster.
+    const QTransform toPixels = sceneTransform() * QTransform::fromScale(pixelsPerUnit, pixelsPerUnit);
+    const double shownScale =
+        std::max(std::hypot(toPixels.m11(), toPixels.m12()), std::hypot(toPixels.m21(), toPixels.m22()));
+    if (shownScale < 1e-3 || boundingRect().isEmpty())
+        return true;
+    const double wanted = shownScale * restingZoom();
+    const double scale = areClose(m_rasterScale, wanted) ? m_rasterScale : wanted;
+    const QRect pixels = QTransform::fromScale(scale, scale).mapRect(boundingRect()).toAlignedRect();
+    if (!m_raster.isNull() && scale == m_rasterScale && pixels == m_rasterPixels)
+        return true;
+    const bool shared = !m_key.isEmpty() && stage().rasters().contains(sizedKey(scale, pixels));
+    if (shared || static_cast<qint64>(pixels.width()) * pixels.height() <= smallPixels) {
+        m_banding.reset();
+        prepareRaster();
+        return true;
+    }
+
+    if (!m_banding || m_banding->scale != scale || m_banding->pixels != pixels) {
+        QImage raster(pixels.size(), m_opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+        raster.fill(m_opaque ? Stage::bareColor : QColor(Qt::transparent));
+        m_banding = Banding{.raster = std::move(raster), .scale = scale, .pixels = pixels};
+    }
+    Banding& banding = *m_banding;
+    while (banding.rowsDone < pixels.height()) {
+        const qint64 left = budgetNs - spent.nsecsElapsed();
+        if (left <= 0)
+            return false;
+        const int rowsLeft = pixels.height() - banding.rowsDone;
+        const int rows =
+            std::min(rowsLeft, banding.nsPerRow > 0
+                                   ? static_cast<int>(std::max<qint64>(firstRows, left / banding.nsPerRow))
+                                   : firstRows);
+        QElapsedTimer drawing;
+        drawing.start();
+        drawRows(banding.raster, scale, pixels, QRect(0, banding.rowsDone, pixels.width(), rows));
+        banding.nsPerRow = std::max<qint64>(1, drawing.nsecsElapsed() / rows);
+        banding.rowsDone += rows;
+    }
+
+    m_raster = std::move(banding.raster);
+    m_rasterScale = scale;
+    m_rasterPixels = pixels;
+    m_banding.reset();
+    if (!m_key.isEmpty())
+        stage().rasters().insert(sizedKey(scale, pixels), new QImage(m_raster), m_raster.sizeInBytes());
+    return true;
 }
 
 void Picture::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)

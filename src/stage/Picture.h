@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPainter>
 
+class QElapsedTimer;
+
 namespace brix {
 
 using DrawFunction = std::function<void(QPainter&)>;
@@ -30,6 +32,9 @@ public:
     void paintOn(QPainter& painter);
     /// Rasterises now what the first paint in the stage's window would. False if nothing was to be done.
     bool prepareRaster();
+    /// As `prepareRaster`, but a large picture a band of rows at a time, until `spent` passes `budgetNs`:
+    /// true once the raster is made, false while rows are left for a later call.
+    bool prepareRasterSome(const QElapsedTimer& spent, qint64 budgetNs);
 
 protected:
     /// For a subclass that overrides `draw`.
@@ -45,6 +50,18 @@ private:
     /// Makes the raster for a picture shown through `toPixels`; false if it is too small to show.
     bool makeRaster(const QTransform& toPixels);
     QImage rasterise(double pixelsPerUnit, const QRect& pixels);
+    QString sizedKey(double pixelsPerUnit, const QRect& pixels) const;
+    /// Draws the rows `rows` of `raster`, which holds `pixels` at that scale.
+    void drawRows(QImage& raster, double pixelsPerUnit, const QRect& pixels, const QRect& rows);
+
+    /// A raster that is being made in bands.
+    struct Banding {
+        QImage raster;
+        double scale = 0;
+        QRect pixels;
+        int rowsDone = 0;
+        qint64 nsPerRow = 0;
+    };
 
     DrawFunction m_draw;
     QString m_key;
@@ -54,6 +71,7 @@ private:
     QImage m_raster;
     QRect m_rasterPixels;
     double m_rasterScale = 0;
+    std::optional<Banding> m_banding;
 };
 
 /// A clip that is painted afresh whenever it is shown: for a few strokes that change on every frame.

@@ -14,8 +14,9 @@ namespace brix {
 namespace {
 
 constexpr qsizetype rasterCacheBytes = 32 << 20;
-/// Of a frame's 16.7 ms, what rasterising ahead may take.
-constexpr qint64 prepareBudgetNs = 7'000'000;
+/// Of a frame's 16.7 ms, what rasterising ahead may take: the rest is for the frame's own work and its
+/// paint, which the first paint of a screen makes large.
+constexpr qint64 prepareBudgetNs = 4'000'000;
 
 void collectPictures(Clip& clip, std::vector<QPointer<Picture>>& found)
 {
@@ -77,7 +78,8 @@ void Stage::prepare(std::vector<Clip*> clips, QObject& context, Callback ready)
     }
     Preparing preparing{.clips = {}, .context = &context, .ready = std::move(ready), .left = std::nullopt};
     for (Clip* clip : clips) {
-        if (clip->isVisible()) {
+        // One that is hidden only by what holds it, such as the folded content of a menu, counts too.
+        if (clip->isVisibleTo(clip->parentItem())) {
             clip->setVisible(false);
             preparing.clips.emplace_back(clip);
         }
@@ -101,8 +103,10 @@ void Stage::prepareSome()
         }
         draw([&] {
             while (!first.left->empty() && spent.nsecsElapsed() < prepareBudgetNs) {
-                if (Picture* picture = first.left->back(); picture && !picture->isRemoved())
-                    picture->prepareRaster();
+                // A large picture is made a band at a time, over as many frames as it takes.
+                if (Picture* picture = first.left->back();
+                    picture && !picture->isRemoved() && !picture->prepareRasterSome(spent, prepareBudgetNs))
+                    break;
                 first.left->pop_back();
             }
         });

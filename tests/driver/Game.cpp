@@ -15,6 +15,8 @@
 namespace brix::test {
 namespace {
 
+GameWatcher* watcher = nullptr;
+
 void collectShown(Clip& clip, std::vector<Clip*>& found)
 {
     const std::vector<Clip*> parts = clip.parts();
@@ -89,7 +91,20 @@ Game::Game(const GameSetup& setup)
     if (!setup.untouchedDisk)
         services().online.photos.savePhotoToServer(photoOf(setup.device.address), setup.device.address);
     activateScene();
+    if (watcher)
+        watcher->launched(*this);
     settle();
+}
+
+Game::~Game()
+{
+    if (watcher)
+        watcher->closing(*this);
+}
+
+void Game::watch(GameWatcher* watching)
+{
+    watcher = watching;
 }
 
 /// A scene hands out the keyboard focus only while it believes its window to be active.
@@ -125,7 +140,15 @@ void Game::sendMouse(QEvent::Type type, QPointF point)
     QMouseEvent event(type, position, window.surface().mapToGlobal(position),
                       type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
                       m_pointerDown ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&window.surface(), &event);
+    send(event, window.surface());
+}
+
+void Game::send(QEvent& event, QObject& target)
+{
+    if (watcher)
+        watcher->input(*this, [&] { QCoreApplication::sendEvent(&target, &event); });
+    else
+        QCoreApplication::sendEvent(&target, &event);
 }
 
 Game& Game::press(QPointF point)
@@ -163,7 +186,7 @@ Game& Game::wheel(QPointF point, int notches)
     const QPointF position = window.toSurface(point);
     QWheelEvent event(position, position, {}, {0, notches * QWheelEvent::DefaultDeltasPerStep}, Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(&window.surface(), &event);
+    send(event, window.surface());
     return *this;
 }
 
@@ -171,27 +194,31 @@ Game& Game::type(const QString& text)
 {
     QInputMethodEvent event;
     event.setCommitString(text);
-    QCoreApplication::sendEvent(&m_snooker->window().keyboardTarget(), &event);
+    send(event, m_snooker->window().keyboardTarget());
     return *this;
 }
 
 Game& Game::key(Qt::Key key)
 {
     QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(&m_snooker->window().keyboardTarget(), &event);
+    send(event, m_snooker->window().keyboardTarget());
     return *this;
 }
 
 Game& Game::runFrames(int count)
 {
-    m_server->runFrames(count);
+    if (!watcher) {
+        m_server->runFrames(count);
+        return *this;
+    }
+    for (int frame = 0; frame < count; ++frame)
+        watcher->frame(*this, [this] { m_server->runFrames(1); });
     return *this;
 }
 
 Game& Game::runSeconds(double seconds)
 {
-    m_server->runSeconds(seconds);
-    return *this;
+    return runFrames(static_cast<int>(std::lround(seconds * Clock::frameRate)));
 }
 
 Game& Game::runUntil(const std::function<bool()>& done, double maxSeconds)

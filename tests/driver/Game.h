@@ -22,6 +22,23 @@ struct GameSetup {
     std::function<void(TestPlatform&)> prepare;
 };
 
+class Game;
+
+/// Sees every game that is made and every frame that it runs: what times the frames of a walk through
+/// the game, in a window on a real display.
+class GameWatcher {
+public:
+    virtual ~GameWatcher() = default;
+    /// The game is built, and runs its first frame next.
+    virtual void launched(Game& game) = 0;
+    /// The game goes.
+    virtual void closing(Game& game) = 0;
+    /// Hands the game a pointer's or the keyboard's event by calling `send`.
+    virtual void input(Game& game, const Callback& send) = 0;
+    /// Runs one frame of every game on the game's server by calling `step`.
+    virtual void frame(Game& game, const Callback& step) = 0;
+};
+
 /// The whole game, off screen, on a clock that is stepped by hand, played through real pointer events.
 /// It has finished its start-up when the constructor returns.
 ///
@@ -30,6 +47,12 @@ struct GameSetup {
 class Game {
 public:
     explicit Game(const GameSetup& setup = {});
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    /// Lets `watcher`, or nobody for null, see the games made from now on and their frames.
+    static void watch(GameWatcher* watcher);
 
     Game& tap(const QString& path) { return tap(centreOf(path)); }
     Game& tap(QPointF point) { return press(point).runFrames().release(); }
@@ -84,6 +107,7 @@ public:
     void hideWindow();
     QImage screenshot();
 
+    StageWindow& window() { return m_snooker->window(); }
     TestPlatform& platform() { return m_platform; }
     TestServer& server() { return *m_server; }
     Services& services() { return m_snooker->services(); }
@@ -94,6 +118,7 @@ private:
     void activateScene();
     Clip* lookUp(const QString& path);
     void sendMouse(QEvent::Type type, QPointF point);
+    void send(QEvent& event, QObject& target);
 
     std::shared_ptr<TestServer> m_server;
     TestPlatform m_platform;

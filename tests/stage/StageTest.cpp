@@ -227,6 +227,84 @@ TEST_F(StageTest, APreparedClipComesInWholeAfterAFewPicturesAFrame)
     platform.runFrames(2);
     EXPECT_FALSE(toldLate);
     EXPECT_TRUE(popup.isVisible());
+
+    // What only its holder hides, such as folded content, is rasterised ahead all the same.
+    Clip& folded = root.add<Clip>({});
+    folded.setVisible(false);
+    Clip& cards = folded.add<Clip>({});
+    int cardsDrawn = 0;
+    cards.add<Picture>({}, QRectF(0, 300, 20, 20), [&](QPainter& painter) {
+        ++cardsDrawn;
+        painter.fillRect(QRectF(0, 300, 20, 20), Qt::blue);
+    });
+    bool cardsReady = false;
+    stage.prepare({&cards}, cards, [&] { cardsReady = true; });
+    platform.runFrames(2);
+    EXPECT_TRUE(cardsReady && cards.isVisibleTo(&folded));
+    EXPECT_EQ(cardsDrawn, 1);
+    folded.setVisible(true);
+    EXPECT_EQ(window.grab().toImage().pixelColor(10, 310), QColor(Qt::blue));
+    EXPECT_EQ(cardsDrawn, 1) << "painting drew them again";
+}
+
+TEST_F(StageTest, ALargePreparedPictureIsMadeInBandsThatJoinUnseen)
+{
+    StageWindow window(stage, platform.lifecycle);
+    window.show();
+    runPendingEvents();
+    const QRectF area(200, 100, 600, 400);
+    int drawings = 0;
+    const DrawFunction draw = [&](QPainter& painter) {
+        ++drawings;
+        // As costly as the pixels that it may touch: 40 ms for the whole.
+        const QRectF reached = painter.worldTransform().inverted().mapRect(
+                                   QRectF(0, 0, painter.device()->width(), painter.device()->height())) &
+                               area;
+        QElapsedTimer spent;
+        spent.start();
+        while (spent.nsecsElapsed() <
+               40'000'000 * reached.width() * reached.height() / (area.width() * area.height())) {
+        }
+        QRadialGradient glow(area.center(), 300);
+        glow.setColorAt(0, QColor(255, 220, 120, 230));
+        glow.setColorAt(1, QColor(40, 90, 200, 60));
+        painter.setBrush(glow);
+        for (int ring = 0; ring < 12; ++ring)
+            painter.drawEllipse(area.center() + QPointF(17.3 * ring - 90, 7.1 * ring - 40), 160.5 - 9 * ring,
+                                111.3);
+        painter.setPen(QPen(QColor(255, 255, 255, 120), 7.5));
+        painter.drawLine(area.topLeft(), area.bottomRight());
+        painter.drawText(area.adjusted(20, 20, 0, 0), "Brix");
+    };
+    Clip& popup = root.add<Clip>({});
+    Picture& picture = popup.add<Picture>({}, area, draw);
+    bool ready = false;
+    stage.prepare({&popup}, popup, [&] { ready = true; });
+
+    platform.runFrames(1);
+    EXPECT_FALSE(ready || popup.isVisible());
+    for (int frame = 0; frame < 60 && !ready; ++frame)
+        platform.runFrames(1);
+    ASSERT_TRUE(ready && popup.isVisible());
+    EXPECT_GT(drawings, 4);
+    const QImage banded = window.grab().toImage();
+
+    picture.setDrawing(draw); // Drawn whole at the next paint.
+    drawings = 0;
+    const QImage whole = window.grab().toImage();
+    EXPECT_EQ(drawings, 1);
+    // The bands line up: at most a level or two apart where an edge is antialiased.
+    int apart = 0;
+    for (int y = 0; y < whole.height(); ++y) {
+        for (int x = 0; x < whole.width(); ++x) {
+            const QRgb a = banded.pixel(x, y);
+            const QRgb b = whole.pixel(x, y);
+            apart += std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                               std::abs(qBlue(a) - qBlue(b))}) > 2;
+        }
+    }
+    EXPECT_EQ(apart, 0);
+    EXPECT_GT(pixelsApart(whole, QImage(whole.size(), whole.format())), 100'000) << "nothing was drawn";
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "Tour.h"
 
-// Each chapter is one file, and is listed in main.cpp.
+// Each chapter is one file, and is listed below.
 
 namespace brix::tour {
 
@@ -16,5 +16,17 @@ void training(const Tour& tour);
 void menu(const Tour& tour);
 void quickFire(const Tour& tour);
 void shop(const Tour& tour);
+
+struct Chapter {
+    std::string_view name;
+    void (*walk)(const Tour&);
+};
+
+/// Every chapter, in the order of a whole tour.
+inline constexpr Chapter chapters[] = {
+    {"account", account}, {"frame", frame},       {"gallery", gallery},      {"lobby", lobby},
+    {"match", match},     {"menu", menu},         {"quick-fire", quickFire}, {"shop", shop},
+    {"table", table},     {"training", training},
+};
 
 } // namespace brix::tour

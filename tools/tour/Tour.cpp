@@ -13,7 +13,8 @@ Tour::Tour(QString directory, Language language)
     : m_directory(std::move(directory))
     , m_language(language)
 {
-    QDir().mkpath(m_directory);
+    if (!m_directory.isEmpty())
+        QDir().mkpath(m_directory);
 }
 
 GameSetup Tour::player(const Json& record) const

@@ -4,23 +4,7 @@
 
 #include <iostream>
 
-namespace {
-
 using namespace brix;
-
-struct Chapter {
-    std::string_view name;
-    void (*walk)(const tour::Tour&);
-};
-
-constexpr Chapter chapters[] = {
-    {"account", tour::account},      {"frame", tour::frame}, {"gallery", tour::gallery},
-    {"lobby", tour::lobby},          {"match", tour::match}, {"menu", tour::menu},
-    {"quick-fire", tour::quickFire}, {"shop", tour::shop},   {"table", tour::table},
-    {"training", tour::training},
-};
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -30,11 +14,12 @@ int main(int argc, char** argv)
         return EXIT_SUCCESS;
     }
     const bool help = first == "--help" || first == "-h";
-    const auto isWanted = [&](const Chapter& chapter) { return argc == 2 || chapter.name == argv[2]; };
-    if (help || argc < 2 || argc > 3 || first.starts_with('-') || std::ranges::none_of(chapters, isWanted)) {
+    const auto isWanted = [&](const tour::Chapter& chapter) { return argc == 2 || chapter.name == argv[2]; };
+    if (help || argc < 2 || argc > 3 || first.starts_with('-') ||
+        std::ranges::none_of(tour::chapters, isWanted)) {
         (help ? std::cout : std::cerr)
             << "usage: brix-tour DIR [CHAPTER]\nSaves every screen as DIR/en/NAME.png and DIR/zh/NAME.png.\n";
-        for (const Chapter& chapter : chapters)
+        for (const tour::Chapter& chapter : tour::chapters)
             (help ? std::cout : std::cerr) << "  " << chapter.name << '\n';
         return help ? EXIT_SUCCESS : 2;
     }
@@ -44,7 +29,7 @@ int main(int argc, char** argv)
     try {
         for (const tour::Tour& walk : {tour::Tour(directory + "/en", Language::English),
                                        tour::Tour(directory + "/zh", Language::Chinese)}) {
-            for (const Chapter& chapter : chapters) {
+            for (const tour::Chapter& chapter : tour::chapters) {
                 if (isWanted(chapter))
                     chapter.walk(walk);
             }

@@ -3,6 +3,8 @@
 #include "play/BaseGame.h"
 #include "stage/StageWindow.h"
 #include "support/Offscreen.h"
+#include "tour/Chapters.h"
+#include "ui/frame/ViewManager.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,7 +19,9 @@
 
 #include <chrono>
 #include <csignal>
+#include <iomanip>
 #include <iostream>
+#include <map>
 #include <numbers>
 #include <numeric>
 
@@ -91,23 +95,83 @@ int stalePixels(QWidget& surface)
     return stale;
 }
 
+/// What is on show at the top of the stage and of each of its layers, in order of address.
+std::vector<Clip*> shownPieces(Game& game)
+{
+    const ViewManager& view = game.services().view;
+    std::vector<Clip*> found;
+    for (const Clip* layer :
+         {&view.mainLayer(), &view.bgLayer(), &view.gameLayer(), &view.effLayer(), &view.uiLayer()}) {
+        for (Clip* part : layer->parts()) {
+            if (part->isVisible())
+                found.push_back(part);
+        }
+    }
+    std::ranges::sort(found);
+    return found;
+}
+
+void waitForExposure(StageWindow& window)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!(window.windowHandle() && window.windowHandle()->isExposed()) && waited.elapsed() < 10'000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+/// The frames of a run, sorted by what they showed.
+struct FrameLog {
+    /// The worst frame of one opening and of what followed it, until the next.
+    struct Opening {
+        QString name;
+        double worstOpeningMs = 0;
+        double worstMs = 0;
+        int framesOver = 0;
+    };
+
+    std::vector<double> aim;
+    std::vector<double> aimPainted;
+    std::vector<double> play;
+    std::vector<double> switching;
+    std::vector<double> opening;
+    std::vector<double> all;
+    std::vector<Opening> openings;
+    int stale = 0;
+
+    /// A frame that showed something new, or rasterised it ahead, is one of an opening; one in the
+    /// middle of a switch is one of the switch.
+    void add(double ms, bool isOpening, bool isSwitching, Opening& current)
+    {
+        all.push_back(ms);
+        current.worstMs = std::max(current.worstMs, ms);
+        current.framesOver += ms > frameBudgetMs;
+        if (isOpening) {
+            opening.push_back(ms);
+            current.worstOpeningMs = std::max(current.worstOpeningMs, ms);
+        } else if (isSwitching) {
+            switching.push_back(ms);
+        }
+    }
+};
+
 /// The whole game in a full-HD window, with every frame timed from the pointer's events to the flush of
 /// the window's back store.
 class TimedGame {
 public:
-    explicit TimedGame(Language language)
+    TimedGame(Language language, FrameLog& log)
         : m_game({.device = {.language = language}, .record = {{"snooker", {{"tl", 12}}}}})
+        , m_log(log)
+        , m_language(language == Language::Chinese ? "zh " : "en ")
     {
         m_game.showWindow(windowSize);
         StageWindow& window = shownWindow();
-        QElapsedTimer waited;
-        waited.start();
-        while (!window.windowHandle()->isExposed() && waited.elapsed() < 10'000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        waitForExposure(window);
         m_surface = &window.surface();
         m_painted.emplace(*m_surface);
         // The first picture after launch is an opening too.
-        opening.push_back(timed([] {}));
+        FrameLog::Opening& first =
+            m_log.openings.emplace_back(FrameLog::Opening{.name = m_language + "launch"});
+        m_log.add(timed([] {}), true, false, first);
         m_game.settle();
     }
 
@@ -128,7 +192,7 @@ public:
         };
         const SimState& turn = cueist.session()->getSimulator().state();
         while (turn.isWaitingPlace())
-            play.push_back(timed([&] { cueist.step(); }));
+            m_log.play.push_back(timed([&] { cueist.step(); }));
 
         m_game.press(QPointF(768, 340));
         m_painted->takePixels();
@@ -136,23 +200,23 @@ public:
             static_cast<double>(m_surface->window()->width()) * m_surface->window()->height();
         for (int frame = 0; frame < framesOfAiming; ++frame) {
             const double angle = 2 * std::numbers::pi * (frame + 1) / framesOfAiming;
-            aim.push_back(timed([&] {
+            m_log.aim.push_back(timed([&] {
                 m_game.moveTo({300 + 220 * std::cos(angle), 350 + 150 * std::sin(angle)});
             }));
-            aimPainted.push_back(100 * m_painted->takePixels() / windowPixels);
+            m_log.aimPainted.push_back(100 * m_painted->takePixels() / windowPixels);
             if ((frame + 1) % std::max(1, framesOfAiming / 3) == 0)
                 checkPixels();
         }
         checkPixels();
         m_game.release();
-        play.insert(play.end(), aim.end() - framesOfAiming, aim.end());
+        m_log.play.insert(m_log.play.end(), m_log.aim.end() - framesOfAiming, m_log.aim.end());
 
         Cueist breaker(m_game);
         breaker.choose = cueist.choose;
         while (!turn.isInturn())
-            play.push_back(timed([&] { breaker.step(); }));
+            m_log.play.push_back(timed([&] { breaker.step(); }));
         for (int frame = 0; turn.isInturn(); ++frame) {
-            play.push_back(timed([] {}));
+            m_log.play.push_back(timed([] {}));
             if (frame % Clock::frameRate == 0)
                 checkPixels();
         }
@@ -164,20 +228,6 @@ public:
             open("btnBack");
     }
 
-    void visit(const QString& button, const QString& wayBack)
-    {
-        open(button);
-        open(wayBack);
-    }
-
-    std::vector<double> aim;
-    std::vector<double> aimPainted;
-    std::vector<double> play;
-    std::vector<double> switching;
-    std::vector<double> opening;
-    std::vector<double> all;
-    int stale = 0;
-
 private:
     double timed(const Callback& input)
     {
@@ -187,73 +237,151 @@ private:
         // What a frame changes reaches the window in a few turns of the event loop.
         for (int turn = 0; turn < 3; ++turn)
             QCoreApplication::processEvents();
-        const double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        all.push_back(ms);
-        return ms;
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
 
     void checkPixels()
     {
-        stale += stalePixels(*m_surface);
+        m_log.stale += stalePixels(*m_surface);
         m_painted->takePixels();
     }
 
-    std::vector<Clip*> pieces()
-    {
-        const ViewManager& view = m_game.services().view;
-        std::vector<Clip*> all = view.uiLayer().parts();
-        std::ranges::copy(view.gameLayer().parts(), std::back_inserter(all));
-        std::ranges::sort(all);
-        return all;
-    }
-
-    /// Taps and follows what comes of it. A frame in which something new comes on stage counts as opening.
+    /// Taps and follows what comes of it: the tap's frame is one of the opening.
     void open(const QString& button)
     {
         constexpr int framesToArrive = 3 * Clock::frameRate;
         const QPointF place = m_game.centreOf(button);
+        FrameLog::Opening& current =
+            m_log.openings.emplace_back(FrameLog::Opening{.name = m_language + button});
         for (int frame = 0; frame < framesToArrive; ++frame) {
-            const std::vector<Clip*> before = pieces();
+            const std::vector<Clip*> before = shownPieces(m_game);
+            const bool wasPreparing = m_game.services().stage.isPreparing();
             const double ms = timed([&] {
                 if (frame == 0)
                     m_game.press(place).release();
             });
             const BaseGame* session = Cueist(m_game).session();
-            if (frame == 0 || !std::ranges::includes(before, pieces()))
-                opening.push_back(ms);
-            else if (m_game.services().view.isSwitching() || (session && session->matchState().isMatchOver()))
-                switching.push_back(ms);
+            m_log.add(ms, frame == 0 || wasPreparing || !std::ranges::includes(before, shownPieces(m_game)),
+                      m_game.services().view.isSwitching() ||
+                          (session && session->matchState().isMatchOver()),
+                      current);
         }
         checkPixels();
     }
 
     Game m_game;
+    FrameLog& m_log;
+    QString m_language;
     QWidget* m_surface = nullptr;
     std::optional<PaintCounter> m_painted;
+};
+
+/// The whole tour, with each game shown in a full-HD window on its server, and every frame timed from
+/// the pointer's or the keyboard's events that came before it to the flush of the window's back store.
+/// Each picture that the tour takes names an opening: the frames that led up to it. What the tour does
+/// outside the game, such as searching for a shot or scripting answers, is not timed.
+class TimedTour final : public tour::Tour, public test::GameWatcher {
+public:
+    TimedTour(Language language, FrameLog& log)
+        : Tour({}, language)
+        , m_log(log)
+        , m_language(language == Language::Chinese ? "zh " : "en ")
+        , m_current(&log.openings.emplace_back())
+    {
+        Game::watch(this);
+    }
+
+    TimedTour(const TimedTour&) = delete;
+    TimedTour& operator=(const TimedTour&) = delete;
+    ~TimedTour() override
+    {
+        Game::watch(nullptr);
+        if (m_current->worstMs == 0)
+            m_log.openings.pop_back();
+        else
+            m_current->name = m_language + "(after the last picture)";
+    }
+
+    void save(Game&, const QString& name) const override { named(name); }
+    void save(const QImage&, const QString& name) const override { named(name); }
+
+private:
+    void launched(Game& game) override
+    {
+        // Only the first game on a server shows: the others are other players' devices.
+        if (m_shown.try_emplace(&game.server(), &game).second) {
+            game.showWindow(windowSize);
+            waitForExposure(game.window());
+            m_lastShown[&game] = shownPieces(game);
+        }
+        m_inputMs = 0;
+    }
+
+    void closing(Game& game) override
+    {
+        std::erase_if(m_shown, [&](const auto& shown) { return shown.second == &game; });
+    }
+
+    void frame(Game& game, const Callback& step) override
+    {
+        const auto shown = m_shown.find(&game.server());
+        Game* seen = shown == m_shown.end() ? nullptr : shown->second;
+        // What the tour opened itself between frames is new too.
+        const std::vector<Clip*> before = seen ? m_lastShown[seen] : std::vector<Clip*>();
+        const bool wasPreparing = seen && seen->services().stage.isPreparing();
+        const double ms = std::exchange(m_inputMs, 0) + millisecondsOf([&] {
+                              step();
+                              for (int turn = 0; turn < 3; ++turn)
+                                  QCoreApplication::processEvents();
+                          });
+        if (seen) {
+            std::vector<Clip*> after = shownPieces(*seen);
+            m_log.add(ms, wasPreparing || !std::ranges::includes(before, after),
+                      seen->services().view.isSwitching(), *m_current);
+            m_lastShown[seen] = std::move(after);
+        }
+    }
+
+    void input(Game&, const Callback& send) override { m_inputMs += millisecondsOf(send); }
+
+    static double millisecondsOf(const Callback& work)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+
+    void named(const QString& name) const
+    {
+        m_current->name = m_language + name;
+        m_current = &m_log.openings.emplace_back();
+    }
+
+    FrameLog& m_log;
+    QString m_language;
+    mutable FrameLog::Opening* m_current;
+    double m_inputMs = 0;
+    std::map<TestServer*, Game*> m_shown;
+    std::map<Game*, std::vector<Clip*>> m_lastShown;
 };
 
 /// Every screen and table that the run visits, in both languages.
 bool timeFrames(int framesOfAiming, const std::string& prefix)
 {
-    std::vector<double> aim, aimPainted, play, switching, opening, all;
-    int stale = 0;
+    FrameLog log;
     for (const Language language : {Language::English, Language::Chinese}) {
-        TimedGame game(language);
-        for (const char* button : {"btnShop", "btnArch", "btnMyCues", "btnTop", "btnMatches", "hof"})
-            game.visit(button, "btnClose");
-        game.visit("btnSetting", "close");
+        TimedGame game(language, log);
         for (const SimType type : {SimType::Snooker, SimType::Pool8, SimType::Pool9})
             game.playTable(type, framesOfAiming);
-        for (auto [from, to] : {std::pair{&game.aim, &aim},
-                                {&game.aimPainted, &aimPainted},
-                                {&game.play, &play},
-                                {&game.switching, &switching},
-                                {&game.opening, &opening},
-                                {&game.all, &all}})
-            to->insert(to->end(), from->begin(), from->end());
-        stale += game.stale;
     }
+    // What one player's game takes: the tour runs several at once, for the other players.
+    const double peakMb = peakMegabytes(getpid());
+    for (const Language language : {Language::English, Language::Chinese}) {
+        const TimedTour walk(language, log);
+        for (const tour::Chapter& chapter : tour::chapters)
+            chapter.walk(walk);
+    }
+    const auto& [aim, aimPainted, play, switching, opening, all, openings, stale] = log;
 
     const auto mean = [](const std::vector<double>& samples) {
         return samples.empty() ? 0
@@ -268,7 +396,15 @@ bool timeFrames(int framesOfAiming, const std::string& prefix)
            static_cast<double>(std::ranges::count_if(all, [](double ms) { return ms > frameBudgetMs; })));
     report(prefix + "aim_painted_percent", mean(aimPainted));
     report(prefix + "stale_pixels", stale);
-    report(prefix + "peak_mb", peakMegabytes(getpid()));
+    report(prefix + "peak_mb", peakMb);
+    if (qEnvironmentVariableIntValue("BRIX_FRAMES_DETAIL") != 0) {
+        for (const FrameLog::Opening& each : openings) {
+            std::cout << prefix << "opening " << std::fixed << std::setprecision(1) << std::setw(6)
+                      << each.worstOpeningMs << " ms, any frame " << std::setw(6) << each.worstMs << " ms, "
+                      << std::setw(3) << each.framesOver << " over  " << each.name.toStdString() << '\n'
+                      << std::defaultfloat;
+        }
+    }
     return stale == 0;
 }
 

@@ -5,7 +5,7 @@
 /// The benchmarks that play the whole game. Each returns false when a figure that must be zero is not.
 namespace brix::bench {
 
-/// Times the frames of the menus, the switches and each table, at 1920 x 1080.
+/// Times the frames of every screen and popup of the tour, the switches and each table, at 1920 x 1080.
 bool runFrames(Amount framesOfAiming);
 
 /// Feeds damaged copies of honest inputs to every border of the game and the server, and has players of a

@@ -62,26 +62,34 @@ EffInGame::EffInGame(Services& services, Kind kind, bool won, Callback onEnd)
                          .color = banner.cheers ? palette::brass : palette::text,
                          .shadow = true})
         .at(0, 56);
-    banner.cheers ? services.sound.randomApploud() : services.sound.randomSign();
 
     // An end drops onto the table; a highlight grows out of it.
     const double restScale = services.view.ui_scale();
     const bool isEnd = kind == Kind::SnookerTask || kind == Kind::QuickFire || kind == Kind::Match;
     setDeaf();
     setPos(services.view.centre());
-    setScale(isEnd ? 4 * restScale : 0.1);
-    const auto fadeAway = [this, onEnd = std::move(onEnd)] {
-        tween(0.7).delay(2.5).opacity(0).then([this, onEnd] {
-            remove();
-            runIfSet(onEnd);
+    const double startScale = isEnd ? 4 * restScale : 0.1;
+    // Rasterised at the largest that it is shown, which for an end takes several frames: it is heard and
+    // starts to move once it can be shown.
+    setScale(std::max(startScale, restScale));
+    services.stage.prepare(
+        {this}, *this,
+        [this, &services, startScale, restScale, cheers = banner.cheers, onEnd = std::move(onEnd)] {
+            setScale(startScale);
+            cheers ? services.sound.randomApploud() : services.sound.randomSign();
+            const auto fadeAway = [this, onEnd] {
+                tween(0.7).delay(2.5).opacity(0).then([this, onEnd] {
+                    remove();
+                    runIfSet(onEnd);
+                });
+            };
+            tween(0.3)
+                .delay(0.01)
+                .scale(restScale)
+                .ease(Ease::BounceOut)
+                .onStart([&services] { services.sound.playTween(); })
+                .then(fadeAway);
         });
-    };
-    tween(0.3)
-        .delay(0.01)
-        .scale(restScale)
-        .ease(Ease::BounceOut)
-        .onStart([&services] { services.sound.playTween(); })
-        .then(fadeAway);
 }
 
 } // namespace brix

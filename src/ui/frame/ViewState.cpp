@@ -32,6 +32,8 @@ Tween& ViewState::slideInFrom(Qt::Edge edge)
 {
     const double restY = y();
     setY(edge == Qt::TopEdge ? -Stage::designSize.height() * scale() : m_services.view.screen_height());
+    // Its pictures are rasterised over the first frames, while it is still at the edge.
+    m_services.stage.prepare({this}, *this, [] {});
     return tween(slideSeconds).delay(slideDelay).y(restY);
 }
 

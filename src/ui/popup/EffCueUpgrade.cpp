@@ -23,20 +23,26 @@ EffCueUpgrade::EffCueUpgrade(Services& services, int cueId, Callback onDismissed
     setScale(m_view.ui_scale());
     add<Panel>({}, centredBox(780, 400), PanelLook::Framed, 24);
     Emblem& rays = add<Emblem>({}, EmblemKind::Rays, 380);
-    rays.setScale(0.2);
-    rays.tween(static_cast<double>(lastFrame) / Clock::frameRate).scale(1).rotation(90);
     add<Label>("title", Text{"Cue upgraded!", "升级成功！"},
                TextStyle{.size = 40, .bold = true, .color = palette::brass, .shadow = true})
         .at(0, -140);
     add<Label>({}, Text{"Tap to go on", "点击继续"}, TextStyle{.color = palette::quiet}).at(0, 166);
-
-    after(cueFrame * Clock::frameMs, [this, cueId] {
-        Clip& cue = add<CuePicture>("cue", cueId, 470).at(0, 10);
-        cue.setRotation(-8);
-        cue.setScale(0.1);
-        cue.tween(0.4).scale(1.5).ease(Ease::BounceOut);
-    });
+    // The cue comes in later, but is rasterised with the rest, at the largest that it grows to.
+    Clip& cue = add<CuePicture>("cue", cueId, 470).at(0, 10);
+    cue.setRotation(-8);
+    cue.setScale(1.5);
     m_view.addPopUp(*this);
+
+    stage().prepare({this}, *this, [this, &rays, &cue] {
+        rays.setScale(0.2);
+        rays.tween(static_cast<double>(lastFrame) / Clock::frameRate).scale(1).rotation(90);
+        cue.setVisible(false);
+        cue.setScale(0.1);
+        after(cueFrame * Clock::frameMs, [&cue] {
+            cue.setVisible(true);
+            cue.tween(0.4).scale(1.5).ease(Ease::BounceOut);
+        });
+    });
 }
 
 void EffCueUpgrade::onMouseUp(const PointerEvent&)

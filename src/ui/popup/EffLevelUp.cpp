@@ -36,12 +36,15 @@ EffLevelUp::EffLevelUp(Services& services, QPointF centre, double share)
 
     banner.setScale(2);
     banner.setOpacity(0);
-    constexpr double entrySeconds = 10.0 / Clock::frameRate;
-    banner.tween(entrySeconds).opacity(1);
-    banner.tween(0.3).delay(entrySeconds).scale(1).ease(Ease::BounceOut).onStart([&services] {
-        services.sound.playLevelUp();
+    // At twice its size the banner takes a few frames to rasterise: it fades in once it can be shown.
+    stage().prepare({this}, *this, [this, &banner, &services] {
+        constexpr double entrySeconds = 10.0 / Clock::frameRate;
+        banner.tween(entrySeconds).opacity(1);
+        banner.tween(0.3).delay(entrySeconds).scale(1).ease(Ease::BounceOut).onStart([&services] {
+            services.sound.playLevelUp();
+        });
+        tween(0.3).delay(entrySeconds + 4.3).opacity(0).then([this] { m_view.removePopUp(*this); });
     });
-    tween(0.3).delay(entrySeconds + 4.3).opacity(0).then([this] { m_view.removePopUp(*this); });
 }
 
 void EffLevelUp::onMouseUp(const PointerEvent&)

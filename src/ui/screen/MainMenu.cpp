@@ -164,10 +164,15 @@ void MainMenu::openTab()
     else
         addRecordEntries();
 
-    showPanels(false);
-    unfold(true, 0.2).then([this] {
-        if (const auto offset = std::exchange(services().memory.menuScroll, std::nullopt))
-            m_entries.slideTo(std::clamp(*offset, 0.0, m_entries.maxOffset()), 0.2).ease(Ease::BackOut);
+    // The cards unfold once they are rasterised, which takes a few frames, unless the tab is left first.
+    services().stage.prepare({&m_entries.content()}, *this, [this, tab] {
+        if (services().memory.menuTab != tab)
+            return;
+        showPanels(false);
+        unfold(true, 0.2).then([this] {
+            if (const auto offset = std::exchange(services().memory.menuScroll, std::nullopt))
+                m_entries.slideTo(std::clamp(*offset, 0.0, m_entries.maxOffset()), 0.2).ease(Ease::BackOut);
+        });
     });
 }
 
