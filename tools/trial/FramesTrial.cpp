@@ -376,10 +376,15 @@ bool timeFrames(int framesOfAiming, const std::string& prefix)
     }
     // What one player's game takes: the tour runs several at once, for the other players.
     const double peakMb = peakMegabytes(getpid());
+    // BRIX_FRAMES_CHAPTERS may name the chapters to walk, with commas between; all of them by default.
+    const QStringList named = qEnvironmentVariable("BRIX_FRAMES_CHAPTERS").split(',', Qt::SkipEmptyParts);
     for (const Language language : {Language::English, Language::Chinese}) {
         const TimedTour walk(language, log);
-        for (const tour::Chapter& chapter : tour::chapters)
-            chapter.walk(walk);
+        for (const tour::Chapter& chapter : tour::chapters) {
+            if (named.isEmpty() ||
+                named.contains(QString::fromUtf8(chapter.name.data(), chapter.name.size())))
+                chapter.walk(walk);
+        }
     }
     const auto& [aim, aimPainted, play, switching, opening, all, openings, stale] = log;
 
