@@ -30,6 +30,7 @@ Picture::Picture(Clip& parent, const QRectF& box)
 {
     setFlag(ItemHasNoContents, false);
     setBox(box);
+    stage().awaitRaster(*this);
 }
 
 Picture::Picture(Clip& parent, const QRectF& box, DrawFunction draw, QString key)
@@ -66,6 +67,7 @@ void Picture::redraw()
 {
     m_raster = {};
     m_banding.reset();
+    stage().awaitRaster(*this);
     update();
 }
 
@@ -99,6 +101,7 @@ QImage Picture::rasterise(double pixelsPerUnit, const QRect& pixels)
     painter.scale(pixelsPerUnit, pixelsPerUnit);
     draw(painter);
     painter.end();
+    rasterMade();
 
     if (!m_key.isEmpty())
         stage().rasters().insert(key, new QImage(raster), raster.sizeInBytes());
@@ -122,26 +125,40 @@ void Picture::drawRows(QImage& raster, double pixelsPerUnit, const QRect& pixels
         std::memcpy(raster.scanLine(rows.top() + row), band.constScanLine(row), lineBytes);
 }
 
-bool Picture::prepareRasterSome(const QElapsedTimer& spent, qint64 budgetNs)
+std::optional<Picture::Wanted> Picture::wantedRaster() const
 {
-    // A picture of this many pixels or fewer takes well under a millisecond or two: it is made whole.
-    constexpr qint64 smallPixels = 320 * 320;
-    constexpr int firstRows = 16;
-
     const double pixelsPerUnit = stage().pixelsPerUnit();
     if (pixelsPerUnit <= 0)
-        return true;
+        return std::nullopt;
     // The scale and the pixels that the first paint would ask for, as in makeRaster.
     const QTransform toPixels = sceneTransform() * QTransform::fromScale(pixelsPerUnit, pixelsPerUnit);
     const double shownScale =
         std::max(std::hypot(toPixels.m11(), toPixels.m12()), std::hypot(toPixels.m21(), toPixels.m22()));
     if (shownScale < 1e-3 || boundingRect().isEmpty())
+        return std::nullopt;
+    const double zoomed = shownScale * restingZoom();
+    const double scale = areClose(m_rasterScale, zoomed) ? m_rasterScale : zoomed;
+    return Wanted{.scale = scale,
+                  .pixels = QTransform::fromScale(scale, scale).mapRect(boundingRect()).toAlignedRect()};
+}
+
+bool Picture::hasCurrentRaster() const
+{
+    const auto wanted = wantedRaster();
+    return !m_raster.isNull() &&
+           (!wanted || (wanted->scale == m_rasterScale && wanted->pixels == m_rasterPixels));
+}
+
+bool Picture::prepareRasterSome(const QElapsedTimer& spent, qint64 budgetNs)
+{
+    // A picture of this many pixels or fewer takes a millisecond or two at most: it is made whole.
+    constexpr qint64 smallPixels = 200 * 200;
+    constexpr int firstRows = 8;
+
+    const auto wanted = wantedRaster();
+    if (!wanted || (!m_raster.isNull() && wanted->scale == m_rasterScale && wanted->pixels == m_rasterPixels))
         return true;
-    const double wanted = shownScale * restingZoom();
-    const double scale = areClose(m_rasterScale, wanted) ? m_rasterScale : wanted;
-    const QRect pixels = QTransform::fromScale(scale, scale).mapRect(boundingRect()).toAlignedRect();
-    if (!m_raster.isNull() && scale == m_rasterScale && pixels == m_rasterPixels)
-        return true;
+    const auto [scale, pixels] = *wanted;
     const bool shared = !m_key.isEmpty() && stage().rasters().contains(sizedKey(scale, pixels));
     if (shared || static_cast<qint64>(pixels.width()) * pixels.height() <= smallPixels) {
         m_banding.reset();
@@ -159,22 +176,28 @@ bool Picture::prepareRasterSome(const QElapsedTimer& spent, qint64 budgetNs)
         const qint64 left = budgetNs - spent.nsecsElapsed();
         if (left <= 0)
             return false;
+        // Rows further down may cost far more than those drawn so far, such as the middle of a disc after
+        // its top: a band is reckoned at what the last cost a row, and is at most twice as tall.
         const int rowsLeft = pixels.height() - banding.rowsDone;
         const int rows =
-            std::min(rowsLeft, banding.nsPerRow > 0
-                                   ? static_cast<int>(std::max<qint64>(firstRows, left / banding.nsPerRow))
-                                   : firstRows);
+            banding.nsPerRow > 0
+                ? static_cast<int>(std::clamp<qint64>(left / banding.nsPerRow, 1, 2 * banding.lastRows))
+                : firstRows;
         QElapsedTimer drawing;
         drawing.start();
-        drawRows(banding.raster, scale, pixels, QRect(0, banding.rowsDone, pixels.width(), rows));
-        banding.nsPerRow = std::max<qint64>(1, drawing.nsecsElapsed() / rows);
-        banding.rowsDone += rows;
+        drawRows(banding.raster, scale, pixels,
+                 QRect(0, banding.rowsDone, pixels.width(), std::min(rows, rowsLeft)));
+        banding.nsPerRow = drawing.nsecsElapsed() / std::min(rows, rowsLeft) + 1;
+        banding.lastRows = rows;
+        banding.rowsDone += std::min(rows, rowsLeft);
     }
 
     m_raster = std::move(banding.raster);
     m_rasterScale = scale;
     m_rasterPixels = pixels;
+    m_rasterBounds = boundingRect();
     m_banding.reset();
+    rasterMade();
     if (!m_key.isEmpty())
         stage().rasters().insert(sizedKey(scale, pixels), new QImage(m_raster), m_raster.sizeInBytes());
     return true;
@@ -185,7 +208,7 @@ void Picture::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
     paintOn(*painter);
 }
 
-bool Picture::makeRaster(const QTransform& toPixels)
+bool Picture::makeRaster(const QTransform& toPixels, bool inWindow)
 {
     const double shownScale =
         std::max(std::hypot(toPixels.m11(), toPixels.m12()), std::hypot(toPixels.m21(), toPixels.m22()));
@@ -193,6 +216,12 @@ bool Picture::makeRaster(const QTransform& toPixels)
         return false;
 
     if (const double scale = shownScale * restingZoom(); !areClose(m_rasterScale, scale)) {
+        // Rasterising a large picture anew would hold up the frame: the old raster is stretched until the
+        // stage has made the new one between frames.
+        if (inWindow && !m_raster.isNull() && m_rasterBounds == boundingRect()) {
+            stage().awaitRaster(*this);
+            return true;
+        }
         m_rasterScale = scale;
         m_raster = {};
     }
@@ -201,6 +230,7 @@ bool Picture::makeRaster(const QTransform& toPixels)
     if (m_raster.isNull() || pixels != m_rasterPixels) {
         m_raster = rasterise(m_rasterScale, pixels);
         m_rasterPixels = pixels;
+        m_rasterBounds = boundingRect();
     }
     return true;
 }
@@ -220,8 +250,9 @@ void Picture::paintOn(QPainter& painter)
 {
     const double pixelRatio = painter.device()->devicePixelRatio();
     const QTransform toPixels = painter.worldTransform() * QTransform::fromScale(pixelRatio, pixelRatio);
-    if (!makeRaster(toPixels))
+    if (!makeRaster(toPixels, stage().isPaintingWindow()))
         return;
+    m_painted = true;
     const QRect& pixels = m_rasterPixels;
 
     const bool pixelForPixel = areClose(toPixels.m11(), m_rasterScale) &&

@@ -35,6 +35,12 @@ public:
     /// As `prepareRaster`, but a large picture a band of rows at a time, until `spent` passes `budgetNs`:
     /// true once the raster is made, false while rows are left for a later call.
     bool prepareRasterSome(const QElapsedTimer& spent, qint64 budgetNs);
+    /// Whether a raster is made, if perhaps for another scale than the picture has now.
+    bool hasRaster() const { return !m_raster.isNull(); }
+    /// Whether the raster is the one that the picture would be painted from as it stands now.
+    bool hasCurrentRaster() const;
+    /// Whether the picture has been painted at least once.
+    bool wasPainted() const { return m_painted; }
 
 protected:
     /// For a subclass that overrides `draw`.
@@ -44,11 +50,21 @@ protected:
     virtual void draw(QPainter& painter);
     /// Drops the raster, after a change to what `draw` paints.
     void redraw();
+    /// Told once a raster is made, whole or at its last band: what served only `draw` may go.
+    virtual void rasterMade() {}
 
 private:
+    struct Wanted {
+        double scale;
+        QRect pixels;
+    };
+
     double restingZoom() const;
-    /// Makes the raster for a picture shown through `toPixels`; false if it is too small to show.
-    bool makeRaster(const QTransform& toPixels);
+    /// The scale and the pixels of the raster that a paint in the stage's window would make now, if any.
+    std::optional<Wanted> wantedRaster() const;
+    /// Makes the raster for a picture shown through `toPixels`; false if it is too small to show. In the
+    /// window, a raster made for another scale is kept and stretched while the stage makes the new one.
+    bool makeRaster(const QTransform& toPixels, bool inWindow = false);
     QImage rasterise(double pixelsPerUnit, const QRect& pixels);
     QString sizedKey(double pixelsPerUnit, const QRect& pixels) const;
     /// Draws the rows `rows` of `raster`, which holds `pixels` at that scale.
@@ -61,6 +77,7 @@ private:
         QRect pixels;
         int rowsDone = 0;
         qint64 nsPerRow = 0;
+        int lastRows = 0;
     };
 
     DrawFunction m_draw;
@@ -71,6 +88,9 @@ private:
     QImage m_raster;
     QRect m_rasterPixels;
     double m_rasterScale = 0;
+    /// The bounding rectangle that the raster was made for.
+    QRectF m_rasterBounds;
+    bool m_painted = false;
     std::optional<Banding> m_banding;
 };
 

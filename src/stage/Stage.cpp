@@ -3,6 +3,8 @@
 #include "stage/Picture.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
+#include <QSet>
 
 #include <algorithm>
 
@@ -27,6 +29,47 @@ void collectPictures(Clip& clip, std::vector<QPointer<Picture>>& found)
             found.emplace_back(picture);
         collectPictures(*part, found);
     }
+}
+
+/// Whether the window shows some of the picture now, as far as the masks of what holds it tell.
+bool isShownNow(const Picture& picture, const QRectF& stageRect)
+{
+    if (!picture.isVisible() || picture.effectiveOpacity() <= 0)
+        return false;
+    QRectF shown = picture.sceneBoundingRect() & stageRect;
+    for (const QGraphicsItem* holder = picture.parentItem(); holder && !shown.isEmpty();
+         holder = holder->parentItem()) {
+        if (holder->flags() & QGraphicsItem::ItemClipsChildrenToShape)
+            shown &= holder->sceneBoundingRect();
+    }
+    return !shown.isEmpty();
+}
+
+/// Whether anything shown within the item has been painted: a picture that has, or anything else that
+/// draws.
+bool showsPainted(const QGraphicsItem& item)
+{
+    for (const QGraphicsItem* part : item.childItems()) {
+        if (!part->isVisible())
+            continue;
+        const auto* picture = dynamic_cast<const Picture*>(part);
+        if (picture ? picture->wasPainted() : !(part->flags() & QGraphicsItem::ItemHasNoContents))
+            return true;
+        if (showsPainted(*part))
+            return true;
+    }
+    return false;
+}
+
+/// The picture, or the furthest of what holds it below `root` that shows nothing painted yet: what is
+/// new on the stage.
+Clip& newestHolder(Picture& picture, const Clip& root)
+{
+    Clip* newest = &picture;
+    for (Clip* holder = newest->parentClip(); holder && holder != &root && !showsPainted(*holder);
+         holder = holder->parentClip())
+        newest = holder;
+    return *newest;
 }
 
 Clip* topmostAt(Clip& clip, QPointF point)
@@ -60,8 +103,10 @@ Stage::Stage(Clock& clock, QSizeF size, Language language)
     m_scene.setBackgroundBrush(bareColor);
     m_scene.addItem(m_root);
     connect(&clock, &Clock::frame, this, [this] {
+        m_aheadSpentNs = 0;
         m_tweener.advance();
         prepareSome();
+        rasteriseAwaited(false);
     });
 }
 
@@ -91,7 +136,9 @@ void Stage::prepareSome()
 {
     QElapsedTimer spent;
     spent.start();
-    while (!m_preparing.empty() && spent.nsecsElapsed() < prepareBudgetNs) {
+    const qint64 budgetNs = prepareBudgetNs - m_aheadSpentNs;
+    const auto counted = qScopeGuard([&] { m_aheadSpentNs += spent.nsecsElapsed(); });
+    while (!m_preparing.empty() && spent.nsecsElapsed() < budgetNs) {
         Preparing& first = m_preparing.front();
         if (!first.left) {
             first.left.emplace();
@@ -102,10 +149,10 @@ void Stage::prepareSome()
             std::ranges::reverse(*first.left); // Taken from the back, so that they go in order.
         }
         draw([&] {
-            while (!first.left->empty() && spent.nsecsElapsed() < prepareBudgetNs) {
+            while (!first.left->empty() && spent.nsecsElapsed() < budgetNs) {
                 // A large picture is made a band at a time, over as many frames as it takes.
                 if (Picture* picture = first.left->back();
-                    picture && !picture->isRemoved() && !picture->prepareRasterSome(spent, prepareBudgetNs))
+                    picture && !picture->isRemoved() && !picture->prepareRasterSome(spent, budgetNs))
                     break;
                 first.left->pop_back();
             }
@@ -121,6 +168,86 @@ void Stage::prepareSome()
         if (done.context)
             done.ready();
     }
+}
+
+bool Stage::isPreparing() const
+{
+    // A picture that is shown stretched, or drawn anew, is made sharp at the next frame.
+    return !m_preparing.empty() || std::ranges::any_of(m_awaiting, [this](const QPointer<Picture>& picture) {
+        return picture && !picture->isRemoved() && picture->wasPainted() &&
+               isShownNow(*picture, m_scene.sceneRect());
+    });
+}
+
+void Stage::awaitRaster(Picture& picture)
+{
+    m_awaiting.emplace_back(&picture);
+}
+
+void Stage::rasteriseAwaited(bool hideUnready)
+{
+    QSet<const Picture*> listed;
+    std::erase_if(m_awaiting, [&listed](const QPointer<Picture>& picture) {
+        if (!picture || picture->isRemoved() || (picture->hasRaster() && !picture->isVisible()))
+            return true;
+        const qsizetype before = listed.size();
+        listed.insert(picture.data());
+        return listed.size() == before;
+    });
+    if (m_pixelsPerUnit <= 0 || m_awaiting.empty())
+        return;
+
+    // What the window shows goes first, in the order it was made; then what is shown but masked away or
+    // beyond the edge, which may come into sight.
+    std::vector<Picture*> shownNow;
+    for (const QPointer<Picture>& picture : m_awaiting) {
+        if (isShownNow(*picture, m_scene.sceneRect()))
+            shownNow.push_back(picture);
+    }
+    std::vector<Picture*> order = shownNow;
+
+    QElapsedTimer spent;
+    spent.start();
+    const qint64 budgetNs = prepareBudgetNs - m_aheadSpentNs;
+    std::vector<Picture*> ready;
+    draw([&] {
+        for (Picture* picture : order) {
+            // One whose raster is made already costs nothing, whatever is left of the share.
+            if (picture->hasCurrentRaster() ||
+                (spent.nsecsElapsed() < budgetNs && picture->prepareRasterSome(spent, budgetNs)))
+                ready.push_back(picture);
+        }
+    });
+    m_aheadSpentNs += spent.nsecsElapsed();
+    for (Picture* picture : ready) {
+        // One that was shown stretched is shown sharp.
+        if (picture->wasPainted())
+            picture->update();
+    }
+    std::erase_if(m_awaiting, [&](const QPointer<Picture>& picture) {
+        return std::ranges::find(ready, picture.data()) != ready.end();
+    });
+
+    if (!hideUnready)
+        return;
+    for (Picture* picture : shownNow) {
+        if (std::ranges::find(ready, picture) == ready.end() && !picture->wasPainted() &&
+            picture->isVisible()) {
+            Clip& newest = newestHolder(*picture, *m_root);
+            prepare({&newest}, newest, [] {});
+        }
+    }
+}
+
+void Stage::paintWindow(const std::function<void()>& paint)
+{
+    rasteriseAwaited(true);
+    m_paintingWindow = true;
+    const auto painted = qScopeGuard([this] { m_paintingWindow = false; });
+    if (embedsWidgets())
+        paint();
+    else
+        draw(paint);
 }
 
 void Stage::addCover(Clip& cover)

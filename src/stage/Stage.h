@@ -40,10 +40,19 @@ public:
     /// shows them and calls `ready`: a screen or popup comes in whole, without a frame that takes long.
     /// Parts added before the next frame count too. Dropped if `context` goes; at once without a window.
     void prepare(std::vector<Clip*> clips, QObject& context, Callback ready);
-    bool isPreparing() const { return !m_preparing.empty(); }
+    /// Whether clips wait hidden for their pictures, or a picture is shown stretched while its raster for
+    /// a new scale is made.
+    bool isPreparing() const;
     /// Draws on the stage's own painting thread, and returns when it is done: all painting of the window and
     /// all rasterising ahead goes there.
     void draw(const std::function<void()>& drawing) { m_painter.run(drawing); }
+    /// Paints the window. What it shows for the first time is rasterised first, in what is left of the
+    /// frame's share; what is not ready by then waits hidden, with whatever new holds it, as `prepare`
+    /// does, so that no frame takes long because something opened.
+    void paintWindow(const std::function<void()>& paint);
+    bool isPaintingWindow() const { return m_paintingWindow; }
+    /// For a picture that wants a raster that it has not got: the stage makes it between frames.
+    void awaitRaster(Picture& picture);
     /// Says that a widget lives on the stage for as long as `widget` does. Widgets paint on the main thread
     /// only, so while one lives the window is painted there.
     void embedWidget(QObject& widget);
@@ -86,6 +95,7 @@ private:
     };
 
     void prepareSome();
+    void rasteriseAwaited(bool hideUnready);
     void bubble(PointerEvent& event, void (Clip::*signal)(PointerEvent&)) const;
 
     PaintThread m_painter; // First, so that it is the last to go.
@@ -97,6 +107,10 @@ private:
     Clip* m_root;
     double m_pixelsPerUnit = 0;
     std::vector<Preparing> m_preparing;
+    std::vector<QPointer<Picture>> m_awaiting;
+    /// Spent on rasterising ahead since the frame began.
+    qint64 m_aheadSpentNs = 0;
+    bool m_paintingWindow = false;
     int m_widgets = 0;
     std::vector<QPointer<Clip>> m_covers;
 

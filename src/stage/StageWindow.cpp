@@ -108,10 +108,7 @@ private:
 
     void paintEvent(QPaintEvent* event) override
     {
-        if (m_stage.embedsWidgets())
-            QGraphicsView::paintEvent(event);
-        else
-            m_stage.draw([&] { QGraphicsView::paintEvent(event); });
+        m_stage.paintWindow([&] { QGraphicsView::paintEvent(event); });
     }
 
     Stage& m_stage;

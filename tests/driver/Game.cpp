@@ -251,9 +251,22 @@ std::vector<Clip*> Game::shownClips()
 Clip* Game::lookUp(const QString& path)
 {
     const QStringList names = path.split('.');
-    const std::vector<Clip*> clips = shownClips();
-    const auto found = std::ranges::find_if(clips, [&](const Clip* clip) { return matches(*clip, names); });
-    return found == clips.end() ? nullptr : *found;
+    Clip* found = nullptr;
+    waitWhilePreparing([&] {
+        const std::vector<Clip*> clips = shownClips();
+        const auto match =
+            std::ranges::find_if(clips, [&](const Clip* clip) { return matches(*clip, names); });
+        found = match == clips.end() ? nullptr : *match;
+        return found != nullptr;
+    });
+    return found;
+}
+
+void Game::waitWhilePreparing(const std::function<bool()>& found)
+{
+    // What has just come may wait hidden for its pictures for a few frames, which a player would not see.
+    for (int frame = 0; !found() && frame < Clock::frameRate && services().stage.isPreparing(); ++frame)
+        runFrames();
 }
 
 Clip& Game::part(const QString& path)

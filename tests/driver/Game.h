@@ -85,11 +85,15 @@ public:
     template <class Piece>
     Piece* find()
     {
-        for (Clip* clip : shownClips()) {
-            if (auto* piece = dynamic_cast<Piece*>(clip))
-                return piece;
-        }
-        return nullptr;
+        Piece* found = nullptr;
+        waitWhilePreparing([&] {
+            for (Clip* clip : shownClips()) {
+                if ((found = dynamic_cast<Piece*>(clip)))
+                    return true;
+            }
+            return false;
+        });
+        return found;
     }
 
     bool has(const QString& path) { return lookUp(path) != nullptr; }
@@ -117,6 +121,8 @@ private:
     void storePlayer(const GameSetup& setup);
     void activateScene();
     Clip* lookUp(const QString& path);
+    /// Runs frames while the stage prepares what it will show, until `found` says that it is there.
+    void waitWhilePreparing(const std::function<bool()>& found);
     void sendMouse(QEvent::Type type, QPointF point);
     void send(QEvent& event, QObject& target);
 

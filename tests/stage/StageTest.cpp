@@ -96,7 +96,9 @@ TEST_F(StageTest, TheBareColourIsLeftOutOnlyBeneathACoverThatIsShownWhole)
     stage.addCover(cover);
     StageWindow window(stage, platform.lifecycle);
     window.show();
-    platform.runFrames(1);
+    // The first paint may keep it back for a frame or two while its raster is made.
+    for (int frame = 0; frame < 60 && (frame == 0 || stage.isPreparing()); ++frame)
+        platform.runFrames(1);
     EXPECT_TRUE(stage.isCovered());
     EXPECT_EQ(window.grab().toImage().pixelColor(5, 5), QColor(Qt::red));
 
@@ -247,6 +249,90 @@ TEST_F(StageTest, APreparedClipComesInWholeAfterAFewPicturesAFrame)
     EXPECT_EQ(cardsDrawn, 1) << "painting drew them again";
 }
 
+/// A picture of one colour that takes about `ms` to draw.
+DrawFunction slowFill(QRectF area, QColor color, int ms, int& drawn)
+{
+    return [area, color, ms, &drawn](QPainter& painter) {
+        QElapsedTimer spent;
+        spent.start();
+        while (spent.nsecsElapsed() < ms * 1'000'000LL) {
+        }
+        ++drawn;
+        painter.fillRect(area, color);
+    };
+}
+
+TEST_F(StageTest, WhatComesUnpreparedWaitsHiddenUntilItsPicturesAreMade)
+{
+    StageWindow window(stage, platform.lifecycle);
+    window.show();
+    int backdropDrawn = 0;
+    root.add<Picture>({}, QRectF({}, stage.size()),
+                      slowFill(QRectF({}, stage.size()), Qt::blue, 0, backdropDrawn));
+    for (int frame = 0; frame < 60 && (frame == 0 || stage.isPreparing()); ++frame)
+        platform.runFrames(1);
+    ASSERT_EQ(window.grab().toImage().pixelColor(410, 110), QColor(Qt::blue));
+
+    // Many pictures, a millisecond or more each, against a few milliseconds a frame.
+    constexpr int pictures = 30;
+    int drawn = 0;
+    Clip& popup = root.add<Clip>({});
+    Clip& row = popup.add<Clip>({});
+    for (int index = 0; index < pictures; ++index) {
+        const QRectF area(index * 20, 100, 20, 20);
+        row.add<Picture>({}, area, slowFill(area, Qt::green, 1, drawn));
+    }
+    EXPECT_EQ(window.grab().toImage().pixelColor(410, 110), QColor(Qt::blue)) << "shown unready";
+    EXPECT_FALSE(popup.isVisible()) << "what waits is all that is new";
+    EXPECT_TRUE(row.isVisibleTo(&popup)) << "hidden below the top of what is new";
+    EXPECT_GT(drawn, 0);
+    EXPECT_LT(drawn, pictures);
+    for (int frame = 0; frame < 2 * pictures && stage.isPreparing(); ++frame)
+        platform.runFrames(1);
+    EXPECT_TRUE(popup.isVisible());
+    EXPECT_EQ(window.grab().toImage().pixelColor(410, 110), QColor(Qt::green));
+    EXPECT_EQ(drawn, pictures) << "painting drew them again";
+
+    // Parts added to what is shown wait alone, once the frame's share is spent on the first.
+    int partsDrawn = 0;
+    Picture& first =
+        row.add<Picture>({}, QRectF(0, 200, 20, 20), slowFill({0, 200, 20, 20}, Qt::red, 6, partsDrawn));
+    Picture& second =
+        row.add<Picture>({}, QRectF(40, 200, 20, 20), slowFill({40, 200, 20, 20}, Qt::red, 6, partsDrawn));
+    window.grab();
+    EXPECT_TRUE(first.isVisible() && popup.isVisible());
+    EXPECT_FALSE(second.isVisible());
+    for (int frame = 0; frame < 10 && stage.isPreparing(); ++frame)
+        platform.runFrames(1);
+    EXPECT_TRUE(second.isVisible());
+    EXPECT_EQ(window.grab().toImage().pixelColor(50, 210), QColor(Qt::red));
+    EXPECT_EQ(partsDrawn, 2);
+}
+
+TEST_F(StageTest, APictureThatGrowsIsStretchedUntilItsNewRasterIsMadeBetweenFrames)
+{
+    StageWindow window(stage, platform.lifecycle);
+    window.show();
+    std::vector<double> resolutions;
+    Picture& picture = root.add<Picture>({}, centredBox(50, 50), [&](QPainter& painter) {
+        resolutions.push_back(std::round(painter.transform().m11() * 100) / 100);
+        painter.fillRect(centredBox(50, 50), Qt::red);
+    });
+    picture.setPos(300, 300);
+    for (int frame = 0; frame < 60 && (frame == 0 || stage.isPreparing()); ++frame)
+        platform.runFrames(1);
+    ASSERT_EQ(resolutions, std::vector<double>{1});
+
+    picture.setScale(2);
+    EXPECT_EQ(window.grab().toImage().pixelColor(340, 300), QColor(Qt::red)) << "not stretched";
+    EXPECT_EQ(resolutions, std::vector<double>{1}) << "rasterised while painting";
+    EXPECT_TRUE(stage.isPreparing());
+    platform.runFrames(1);
+    EXPECT_EQ(resolutions, (std::vector<double>{1, 2}));
+    EXPECT_FALSE(stage.isPreparing());
+    EXPECT_EQ(window.grab().toImage().pixelColor(340, 300), QColor(Qt::red));
+}
+
 TEST_F(StageTest, ALargePreparedPictureIsMadeInBandsThatJoinUnseen)
 {
     StageWindow window(stage, platform.lifecycle);
@@ -289,9 +375,13 @@ TEST_F(StageTest, ALargePreparedPictureIsMadeInBandsThatJoinUnseen)
     EXPECT_GT(drawings, 4);
     const QImage banded = window.grab().toImage();
 
-    picture.setDrawing(draw); // Drawn whole at the next paint.
+    // Drawn whole, as the window would be, at a paint outside it.
+    picture.setDrawing(draw);
     drawings = 0;
-    const QImage whole = window.grab().toImage();
+    QImage whole(banded.size(), banded.format());
+    QPainter painter(&whole);
+    stage.scene().render(&painter, whole.rect(), stage.scene().sceneRect());
+    painter.end();
     EXPECT_EQ(drawings, 1);
     // The bands line up: at most a level or two apart where an edge is antialiased.
     int apart = 0;

@@ -9,6 +9,14 @@ namespace {
 constexpr double brightness = 0.8;
 constexpr double pictureOpacity = 0.6;
 
+QImage decode(const QByteArray& encoded)
+{
+    QImage picture = QImage::fromData(encoded).convertToFormat(QImage::Format_RGB32);
+    if (!picture.isNull())
+        QPainter(&picture).fillRect(picture.rect(), rgb(0x000000, 1 - brightness));
+    return picture;
+}
+
 } // namespace
 
 Background::Background(Clip& parent, QSizeF screen, QByteArray encodedPicture)
@@ -22,11 +30,12 @@ Background::Background(Clip& parent, QSizeF screen, QByteArray encodedPicture)
 
 void Background::draw(QPainter& painter)
 {
-    QImage picture = QImage::fromData(m_encoded).convertToFormat(QImage::Format_RGB32);
+    if (m_decoded.isNull())
+        m_decoded = decode(m_encoded);
+    const QImage& picture = m_decoded;
     if (picture.isNull())
         return painter.fillRect(box(), palette::panelBottom);
 
-    QPainter(&picture).fillRect(picture.rect(), rgb(0x000000, 1 - brightness));
     QRectF covering({}, QSizeF(picture.size()).scaled(box().size(), Qt::KeepAspectRatioByExpanding));
     covering.moveCenter(box().center());
     painter.setOpacity(pictureOpacity);

@@ -12,9 +12,12 @@ public:
 
 private:
     void draw(QPainter& painter) override;
+    void rasterMade() override { m_decoded = {}; }
 
     /// Kept encoded, since it is drawn again only when the window changes size.
     QByteArray m_encoded;
+    /// Decoded and dimmed while a raster is made, which may take a band of rows at a time.
+    QImage m_decoded;
 };
 
 } // namespace brix
