@@ -209,23 +209,33 @@ QPainterPath outline(double width)
     return path;
 }
 
-void drawCueOfWidth(QPainter& painter, int cueId, double width)
+/// Draws the cue; `made`, if given, keeps the strip that its texture is, for another drawing at the same
+/// resolution.
+void drawCueOfWidth(QPainter& painter, int cueId, double width, QImage* made = nullptr)
 {
-    // The strip is a texture at twice the device's resolution, which keeps fine inlays smooth.
-    const double pixelsPerUnit =
-        std::clamp(2 * std::sqrt(std::abs(painter.deviceTransform().determinant())), 1.0, 12.0);
+    // The strip is a texture at twice the device's resolution, which keeps fine inlays smooth, but no
+    // longer than a large cue needs: the inlays are plain to see at that size.
+    constexpr double longestStrip = 2048;
     const QSizeF size(cueArtLength + 2, width + 2);
-    QImage strip((size * pixelsPerUnit).toSize(), QImage::Format_ARGB32_Premultiplied);
-    strip.fill(Qt::transparent);
+    const double pixelsPerUnit = std::clamp(2 * std::sqrt(std::abs(painter.deviceTransform().determinant())),
+                                            1.0, std::max(1.0, longestStrip / size.width()));
     const QTransform toStrip =
         QTransform::fromScale(pixelsPerUnit, pixelsPerUnit).translate(1, size.height() / 2);
-
-    QPainter stripPainter(&strip);
-    stripPainter.setRenderHint(QPainter::Antialiasing);
-    stripPainter.setTransform(toStrip);
-    const CueDesign design = cueDesign(cueId);
-    CueStrip(stripPainter, design, width).draw();
-    stripPainter.end();
+    QImage strip;
+    if (made && made->size() == (size * pixelsPerUnit).toSize()) {
+        strip = *made;
+    } else {
+        strip = QImage((size * pixelsPerUnit).toSize(), QImage::Format_ARGB32_Premultiplied);
+        strip.fill(Qt::transparent);
+        QPainter stripPainter(&strip);
+        stripPainter.setRenderHint(QPainter::Antialiasing);
+        stripPainter.setTransform(toStrip);
+        const CueDesign design = cueDesign(cueId);
+        CueStrip(stripPainter, design, width).draw();
+        stripPainter.end();
+        if (made)
+            *made = strip;
+    }
 
     QBrush texture(strip);
     texture.setTransform(toStrip.inverted());
@@ -254,12 +264,13 @@ CuePicture::CuePicture(Clip& parent, int cueId, double length)
 void CuePicture::setCue(int cueId)
 {
     m_cueId = cueId;
+    m_strip = {};
     const double scale = box().width() / cueArtLength;
     setDrawing(
-        [=](QPainter& painter) {
+        [this, cueId, scale](QPainter& painter) {
             painter.scale(scale, scale);
             painter.translate(-cueArtLength / 2, 0);
-            drawOnPoolThread([&] { drawCueOfWidth(painter, cueId, showWidth); });
+            drawOnPoolThread([&] { drawCueOfWidth(painter, cueId, showWidth, &m_strip); });
         },
         QString("cue %1 %2").arg(cueId).arg(scale));
 }

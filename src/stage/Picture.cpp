@@ -154,6 +154,9 @@ bool Picture::prepareRasterSome(const QElapsedTimer& spent, qint64 budgetNs)
     // A picture of this many pixels or fewer takes a millisecond or two at most: it is made whole.
     constexpr qint64 smallPixels = 200 * 200;
     constexpr int firstRows = 8;
+    // Rows below may cost far more than those drawn so far, such as text after the space above it: a band
+    // is no more than this many pixels, which the dearest drawings here make in a few milliseconds.
+    constexpr qint64 mostPixels = 60'000;
 
     const auto wanted = wantedRaster();
     if (!wanted || (!m_raster.isNull() && wanted->scale == m_rasterScale && wanted->pixels == m_rasterPixels))
@@ -179,10 +182,11 @@ bool Picture::prepareRasterSome(const QElapsedTimer& spent, qint64 budgetNs)
         // Rows further down may cost far more than those drawn so far, such as the middle of a disc after
         // its top: a band is reckoned at what the last cost a row, and is at most twice as tall.
         const int rowsLeft = pixels.height() - banding.rowsDone;
-        const int rows =
-            banding.nsPerRow > 0
-                ? static_cast<int>(std::clamp<qint64>(left / banding.nsPerRow, 1, 2 * banding.lastRows))
-                : firstRows;
+        const qint64 mostRows =
+            std::max<qint64>(1, std::min<qint64>(2 * banding.lastRows, mostPixels / pixels.width()));
+        const int rows = banding.nsPerRow > 0
+                             ? static_cast<int>(std::clamp<qint64>(left / banding.nsPerRow, 1, mostRows))
+                             : firstRows;
         QElapsedTimer drawing;
         drawing.start();
         drawRows(banding.raster, scale, pixels,

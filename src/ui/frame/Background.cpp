@@ -3,6 +3,11 @@
 #include "art/Palette.h"
 #include "stage/Stage.h"
 
+#include <QSemaphore>
+#include <QThreadPool>
+
+#include <atomic>
+
 namespace brix {
 namespace {
 
@@ -19,17 +24,45 @@ QImage decode(const QByteArray& encoded)
 
 } // namespace
 
+/// Decoding a full-HD picture takes longer than a frame, and cannot be had a band at a time.
+struct Background::Decoding {
+    explicit Decoding(QByteArray encoded)
+        : encoded(std::move(encoded))
+    {}
+
+    const QByteArray encoded;
+    QImage picture;
+    /// Whoever sets it first decodes: the pool's thread, or the first drawing if it has not begun.
+    std::atomic_flag taken;
+    QSemaphore done;
+};
+
 Background::Background(Clip& parent, QSizeF screen, QByteArray encodedPicture)
     : Picture(parent, QRectF({}, screen))
     , m_encoded(std::move(encodedPicture))
+    , m_decoding(std::make_shared<Decoding>(m_encoded))
 {
     setOpaque();
     setDeaf();
     stage().addCover(*this);
+    QThreadPool::globalInstance()->start([decoding = m_decoding] {
+        if (!decoding->taken.test_and_set()) {
+            decoding->picture = decode(decoding->encoded);
+            decoding->done.release();
+        }
+    });
 }
 
 void Background::draw(QPainter& painter)
 {
+    if (m_decoded.isNull() && m_decoding) {
+        if (m_decoding->taken.test_and_set())
+            m_decoding->done.acquire();
+        else
+            m_decoding->picture = decode(m_encoded);
+        m_decoded = std::move(m_decoding->picture);
+        m_decoding.reset();
+    }
     if (m_decoded.isNull())
         m_decoded = decode(m_encoded);
     const QImage& picture = m_decoded;

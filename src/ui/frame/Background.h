@@ -2,6 +2,8 @@
 
 #include "stage/Picture.h"
 
+#include <memory>
+
 namespace brix {
 
 /// The picture behind everything, dimmed and scaled to cover the screen.
@@ -11,11 +13,15 @@ public:
     Background(Clip& parent, QSizeF screen, QByteArray encodedPicture);
 
 private:
+    struct Decoding;
+
     void draw(QPainter& painter) override;
     void rasterMade() override { m_decoded = {}; }
 
     /// Kept encoded, since it is drawn again only when the window changes size.
     QByteArray m_encoded;
+    /// The first decoding, begun on another thread as soon as the background is made.
+    std::shared_ptr<Decoding> m_decoding;
     /// Decoded and dimmed while a raster is made, which may take a band of rows at a time.
     QImage m_decoded;
 };
