@@ -197,21 +197,20 @@ void Stage::rasteriseAwaited(bool hideUnready)
     if (m_pixelsPerUnit <= 0 || m_awaiting.empty())
         return;
 
-    // What the window shows goes first, in the order it was made; then what is shown but masked away or
-    // beyond the edge, which may come into sight.
+    // What the window shows now, in the order it was made. What is masked away or beyond the edge waits
+    // until it comes into sight.
     std::vector<Picture*> shownNow;
     for (const QPointer<Picture>& picture : m_awaiting) {
         if (isShownNow(*picture, m_scene.sceneRect()))
             shownNow.push_back(picture);
     }
-    std::vector<Picture*> order = shownNow;
 
     QElapsedTimer spent;
     spent.start();
     const qint64 budgetNs = prepareBudgetNs - m_aheadSpentNs;
     std::vector<Picture*> ready;
     draw([&] {
-        for (Picture* picture : order) {
+        for (Picture* picture : shownNow) {
             // One whose raster is made already costs nothing, whatever is left of the share.
             if (picture->hasCurrentRaster() ||
                 (spent.nsecsElapsed() < budgetNs && picture->prepareRasterSome(spent, budgetNs)))
