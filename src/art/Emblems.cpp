@@ -5,6 +5,9 @@
 #include "art/Paint.h"
 #include "art/emblems/Metalwork.h"
 
+#include <array>
+#include <mutex>
+
 namespace brix {
 namespace {
 
@@ -226,13 +229,20 @@ void drawEmblem(QPainter& painter, EmblemKind kind, QPointF centre, double size)
 
 QImage defaultPortrait(int color)
 {
-    constexpr int pixels = 128;
-    QImage image(pixels, pixels, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setWindow(centredBox(emblemSize, emblemSize).toRect());
-    drawPortrait(painter, portraitGrounds[static_cast<unsigned>(color) % portraitColors]);
+    // A list of players shows a good many of them at once: each colour is drawn once.
+    static std::mutex drawing;
+    static std::array<QImage, portraitColors> drawn;
+    const std::lock_guard lock(drawing);
+    QImage& image = drawn[static_cast<unsigned>(color) % portraitColors];
+    if (image.isNull()) {
+        constexpr int pixels = 128;
+        image = QImage(pixels, pixels, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setWindow(centredBox(emblemSize, emblemSize).toRect());
+        drawPortrait(painter, portraitGrounds[static_cast<unsigned>(color) % portraitColors]);
+    }
     return image;
 }
 
