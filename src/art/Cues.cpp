@@ -213,12 +213,13 @@ QPainterPath outline(double width)
 /// resolution.
 void drawCueOfWidth(QPainter& painter, int cueId, double width, QImage* made = nullptr)
 {
-    // The strip is a texture at twice the device's resolution, which keeps fine inlays smooth, but no
-    // longer than a large cue needs: the inlays are plain to see at that size.
+    // The strip is a texture at twice the device's resolution, which keeps fine inlays smooth, but for a
+    // large cue no longer than this, nor coarser than the device: the inlays are plain to see at that size.
     constexpr double longestStrip = 2048;
     const QSizeF size(cueArtLength + 2, width + 2);
-    const double pixelsPerUnit = std::clamp(2 * std::sqrt(std::abs(painter.deviceTransform().determinant())),
-                                            1.0, std::max(1.0, longestStrip / size.width()));
+    const double devicePixelsPerUnit = std::sqrt(std::abs(painter.deviceTransform().determinant()));
+    const double pixelsPerUnit = std::clamp(
+        2 * devicePixelsPerUnit, 1.0, std::max({1.0, devicePixelsPerUnit, longestStrip / size.width()}));
     const QTransform toStrip =
         QTransform::fromScale(pixelsPerUnit, pixelsPerUnit).translate(1, size.height() / 2);
     QImage strip;

@@ -161,19 +161,29 @@ bool Picture::prepareRasterSome(const QElapsedTimer& spent, qint64 budgetNs)
     const auto wanted = wantedRaster();
     if (!wanted || (!m_raster.isNull() && wanted->scale == m_rasterScale && wanted->pixels == m_rasterPixels))
         return true;
-    const auto [scale, pixels] = *wanted;
-    const bool shared = !m_key.isEmpty() && stage().rasters().contains(sizedKey(scale, pixels));
-    if (shared || static_cast<qint64>(pixels.width()) * pixels.height() <= smallPixels) {
+    if (!canDrawNow())
+        return false;
+    const bool shared =
+        !m_key.isEmpty() && stage().rasters().contains(sizedKey(wanted->scale, wanted->pixels));
+    if (shared || static_cast<qint64>(wanted->pixels.width()) * wanted->pixels.height() <= smallPixels) {
         m_banding.reset();
         prepareRaster();
         return true;
     }
 
-    if (!m_banding || m_banding->scale != scale || m_banding->pixels != pixels) {
-        QImage raster(pixels.size(), m_opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    // A scale that wavers by a rounding error from frame to frame, as one in a tween does, carries on with
+    // the bands begun.
+    if (!m_banding || !areClose(m_banding->scale, wanted->scale) || m_banding->bounds != boundingRect()) {
+        QImage raster(wanted->pixels.size(),
+                      m_opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
         raster.fill(m_opaque ? Stage::bareColor : QColor(Qt::transparent));
-        m_banding = Banding{.raster = std::move(raster), .scale = scale, .pixels = pixels};
+        m_banding = Banding{.raster = std::move(raster),
+                            .scale = wanted->scale,
+                            .pixels = wanted->pixels,
+                            .bounds = boundingRect()};
     }
+    const double scale = m_banding->scale;
+    const QRect pixels = m_banding->pixels;
     Banding& banding = *m_banding;
     while (banding.rowsDone < pixels.height()) {
         const qint64 left = budgetNs - spent.nsecsElapsed();
@@ -222,7 +232,7 @@ bool Picture::makeRaster(const QTransform& toPixels, bool inWindow)
     if (const double scale = shownScale * restingZoom(); !areClose(m_rasterScale, scale)) {
         // Rasterising a large picture anew would hold up the frame: the old raster is stretched until the
         // stage has made the new one between frames.
-        if (inWindow && !m_raster.isNull() && m_rasterBounds == boundingRect()) {
+        if (inWindow && isVisible() && !m_raster.isNull() && m_rasterBounds == boundingRect()) {
             stage().awaitRaster(*this);
             return true;
         }

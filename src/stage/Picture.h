@@ -52,6 +52,9 @@ protected:
     void redraw();
     /// Told once a raster is made, whole or at its last band: what served only `draw` may go.
     virtual void rasterMade() {}
+    /// False while `draw` would wait on work elsewhere, such as a picture being decoded: nothing is
+    /// rasterised ahead until it can go on at once.
+    virtual bool canDrawNow() const { return true; }
 
 private:
     struct Wanted {
@@ -63,7 +66,8 @@ private:
     /// The scale and the pixels of the raster that a paint in the stage's window would make now, if any.
     std::optional<Wanted> wantedRaster() const;
     /// Makes the raster for a picture shown through `toPixels`; false if it is too small to show. In the
-    /// window, a raster made for another scale is kept and stretched while the stage makes the new one.
+    /// window, a shown picture keeps a raster made for another scale, stretched, while the stage makes the
+    /// new one. One that another clip paints, hidden itself, is made anew at once.
     bool makeRaster(const QTransform& toPixels, bool inWindow = false);
     QImage rasterise(double pixelsPerUnit, const QRect& pixels);
     QString sizedKey(double pixelsPerUnit, const QRect& pixels) const;
@@ -75,6 +79,7 @@ private:
         QImage raster;
         double scale = 0;
         QRect pixels;
+        QRectF bounds;
         int rowsDone = 0;
         qint64 nsPerRow = 0;
         int lastRows = 0;

@@ -121,7 +121,11 @@ void Stage::prepare(std::vector<Clip*> clips, QObject& context, Callback ready)
         ready();
         return;
     }
-    Preparing preparing{.clips = {}, .context = &context, .ready = std::move(ready), .left = std::nullopt};
+    Preparing preparing{.clips = {},
+                        .context = &context,
+                        .ready = std::move(ready),
+                        .left = std::nullopt,
+                        .withheld = std::nullopt};
     for (Clip* clip : clips) {
         // One that is hidden only by what holds it, such as the folded content of a menu, counts too.
         if (clip->isVisibleTo(clip->parentItem())) {
@@ -143,6 +147,8 @@ void Stage::prepareSome()
         if (!first.left) {
             first.left.emplace();
             for (const QPointer<Clip>& clip : first.clips) {
+                if (auto* picture = dynamic_cast<Picture*>(clip.data()))
+                    first.left->emplace_back(picture);
                 if (clip)
                     collectPictures(*clip, *first.left);
             }
@@ -161,22 +167,49 @@ void Stage::prepareSome()
             break;
         Preparing done = std::move(first);
         m_preparing.erase(m_preparing.begin());
-        for (const QPointer<Clip>& clip : done.clips) {
-            if (clip && !clip->isRemoved())
-                clip->setVisible(true);
-        }
+        show(done);
         if (done.context)
             done.ready();
     }
 }
 
+void Stage::show(const Preparing& done)
+{
+    for (const QPointer<Clip>& clip : done.clips) {
+        if (!clip || clip->isRemoved())
+            continue;
+        if (!done.withheld) {
+            clip->setVisible(true);
+            continue;
+        }
+        disconnect(clip, &QGraphicsObject::opacityChanged, this, nullptr);
+        if (!*done.withheld->takenOver)
+            clip->setOpacity(done.withheld->opacity);
+    }
+}
+
 bool Stage::isPreparing() const
 {
-    // A picture that is shown stretched, or drawn anew, is made sharp at the next frame.
-    return !m_preparing.empty() || std::ranges::any_of(m_awaiting, [this](const QPointer<Picture>& picture) {
+    // A picture that is shown stretched, or drawn anew, is made sharp at the next frame; without a window
+    // nothing is shown.
+    const auto isShownStretched = [this](const QPointer<Picture>& picture) {
         return picture && !picture->isRemoved() && picture->wasPainted() &&
                isShownNow(*picture, m_scene.sceneRect());
-    });
+    };
+    return !m_preparing.empty() || (m_pixelsPerUnit > 0 && std::ranges::any_of(m_awaiting, isShownStretched));
+}
+
+void Stage::withhold(Clip& clip)
+{
+    const auto takenOver = std::make_shared<bool>(false);
+    const double opacity = clip.opacity();
+    clip.setOpacity(0);
+    connect(&clip, &QGraphicsObject::opacityChanged, this, [takenOver] { *takenOver = true; });
+    m_preparing.push_back({.clips = {&clip},
+                           .context = &clip,
+                           .ready = [] {},
+                           .left = std::nullopt,
+                           .withheld = Withheld{.opacity = opacity, .takenOver = takenOver}});
 }
 
 void Stage::awaitRaster(Picture& picture)
@@ -231,17 +264,28 @@ void Stage::rasteriseAwaited(bool hideUnready)
         return;
     for (Picture* picture : shownNow) {
         if (std::ranges::find(ready, picture) == ready.end() && !picture->wasPainted() &&
-            picture->isVisible()) {
-            Clip& newest = newestHolder(*picture, *m_root);
-            prepare({&newest}, newest, [] {});
-        }
+            picture->effectiveOpacity() > 0)
+            withhold(newestHolder(*picture, *m_root));
     }
+}
+
+void Stage::paintWhole(const std::function<void()>& take)
+{
+    std::erase_if(m_preparing, [this](const Preparing& preparing) {
+        if (preparing.withheld)
+            show(preparing);
+        return preparing.withheld.has_value();
+    });
+    m_paintingWhole = true;
+    const auto painted = qScopeGuard([this] { m_paintingWhole = false; });
+    take();
 }
 
 void Stage::paintWindow(const std::function<void()>& paint)
 {
-    rasteriseAwaited(true);
-    m_paintingWindow = true;
+    if (!m_paintingWhole)
+        rasteriseAwaited(true);
+    m_paintingWindow = !m_paintingWhole;
     const auto painted = qScopeGuard([this] { m_paintingWindow = false; });
     if (embedsWidgets())
         paint();

@@ -7,6 +7,8 @@
 #include <QGraphicsScene>
 #include <QImage>
 
+#include <memory>
+
 namespace brix {
 
 /// The top of a display tree, with what its clips share: the clock, the language, the tweens, the
@@ -47,9 +49,13 @@ public:
     /// all rasterising ahead goes there.
     void draw(const std::function<void()>& drawing) { m_painter.run(drawing); }
     /// Paints the window. What it shows for the first time is rasterised first, in what is left of the
-    /// frame's share; what is not ready by then waits hidden, with whatever new holds it, as `prepare`
-    /// does, so that no frame takes long because something opened.
+    /// frame's share; what is not ready by then is kept from sight, with whatever new holds it, until it
+    /// is, so that no frame takes long because something opened. It stays visible to the code and to the
+    /// pointer meanwhile.
     void paintWindow(const std::function<void()>& paint);
+    /// Runs `take`, such as a grab of the window, with all that is kept from sight shown and every paint
+    /// whole, however long it takes: for a picture of what a player would see a moment later.
+    void paintWhole(const std::function<void()>& take);
     bool isPaintingWindow() const { return m_paintingWindow; }
     /// For a picture that wants a raster that it has not got: the stage makes it between frames.
     void awaitRaster(Picture& picture);
@@ -87,14 +93,26 @@ signals:
     void wheeled(double notches);
 
 private:
+    /// A clip that the stage keeps from sight by its opacity, which it gives back unless the clip's own
+    /// code has set another meanwhile.
+    struct Withheld {
+        double opacity;
+        std::shared_ptr<bool> takenOver;
+    };
+
     struct Preparing {
         std::vector<QPointer<Clip>> clips;
         QPointer<QObject> context;
         Callback ready;
         std::optional<std::vector<QPointer<Picture>>> left;
+        std::optional<Withheld> withheld;
     };
 
     void prepareSome();
+    /// Shows again what `preparing` kept from sight.
+    void show(const Preparing& preparing);
+    /// Keeps what is new from sight until its pictures are made, without touching what its code sees.
+    void withhold(Clip& clip);
     void rasteriseAwaited(bool hideUnready);
     void bubble(PointerEvent& event, void (Clip::*signal)(PointerEvent&)) const;
 
@@ -111,6 +129,7 @@ private:
     /// Spent on rasterising ahead since the frame began.
     qint64 m_aheadSpentNs = 0;
     bool m_paintingWindow = false;
+    bool m_paintingWhole = false;
     int m_widgets = 0;
     std::vector<QPointer<Clip>> m_covers;
 

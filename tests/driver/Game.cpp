@@ -251,22 +251,9 @@ std::vector<Clip*> Game::shownClips()
 Clip* Game::lookUp(const QString& path)
 {
     const QStringList names = path.split('.');
-    Clip* found = nullptr;
-    waitWhilePreparing([&] {
-        const std::vector<Clip*> clips = shownClips();
-        const auto match =
-            std::ranges::find_if(clips, [&](const Clip* clip) { return matches(*clip, names); });
-        found = match == clips.end() ? nullptr : *match;
-        return found != nullptr;
-    });
-    return found;
-}
-
-void Game::waitWhilePreparing(const std::function<bool()>& found)
-{
-    // What has just come may wait hidden for its pictures for a few frames, which a player would not see.
-    for (int frame = 0; !found() && frame < Clock::frameRate && services().stage.isPreparing(); ++frame)
-        runFrames();
+    const std::vector<Clip*> clips = shownClips();
+    const auto found = std::ranges::find_if(clips, [&](const Clip* clip) { return matches(*clip, names); });
+    return found == clips.end() ? nullptr : *found;
 }
 
 Clip& Game::part(const QString& path)
@@ -315,7 +302,9 @@ void Game::hideWindow()
 
 QImage Game::screenshot()
 {
-    return m_snooker->window().grab().toImage();
+    QImage shot;
+    services().stage.paintWhole([&] { shot = m_snooker->window().grab().toImage(); });
+    return shot;
 }
 
 } // namespace brix::test

@@ -85,15 +85,11 @@ public:
     template <class Piece>
     Piece* find()
     {
-        Piece* found = nullptr;
-        waitWhilePreparing([&] {
-            for (Clip* clip : shownClips()) {
-                if ((found = dynamic_cast<Piece*>(clip)))
-                    return true;
-            }
-            return false;
-        });
-        return found;
+        for (Clip* clip : shownClips()) {
+            if (auto* piece = dynamic_cast<Piece*>(clip))
+                return piece;
+        }
+        return nullptr;
     }
 
     bool has(const QString& path) { return lookUp(path) != nullptr; }
@@ -121,8 +117,6 @@ private:
     void storePlayer(const GameSetup& setup);
     void activateScene();
     Clip* lookUp(const QString& path);
-    /// Runs frames while the stage prepares what it will show, until `found` says that it is there.
-    void waitWhilePreparing(const std::function<bool()>& found);
     void sendMouse(QEvent::Type type, QPointF point);
     void send(QEvent& event, QObject& target);
 

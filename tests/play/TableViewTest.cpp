@@ -143,6 +143,11 @@ TEST_F(ShownTable, ASweepingGuideLeavesNoTrail)
         play(1);
         runPendingEvents();
     }
+    // What came in with the table may still wait for its pictures where drawing is slow.
+    for (int frame = 0; frame < 600 && game.services().stage.isPreparing(); ++frame) {
+        play(1);
+        runPendingEvents();
+    }
     runPendingEvents();
     const WId window = QApplication::topLevelAt(100, 100)->winId();
     const QImage patched = QApplication::primaryScreen()->grabWindow(window).toImage();

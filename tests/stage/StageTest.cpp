@@ -272,6 +272,7 @@ TEST_F(StageTest, WhatComesUnpreparedWaitsHiddenUntilItsPicturesAreMade)
     for (int frame = 0; frame < 60 && (frame == 0 || stage.isPreparing()); ++frame)
         platform.runFrames(1);
     ASSERT_EQ(window.grab().toImage().pixelColor(410, 110), QColor(Qt::blue));
+    platform.runFrames(1); // Whose share is all left.
 
     // Many pictures, a millisecond or more each, against a few milliseconds a frame.
     constexpr int pictures = 30;
@@ -283,15 +284,17 @@ TEST_F(StageTest, WhatComesUnpreparedWaitsHiddenUntilItsPicturesAreMade)
         row.add<Picture>({}, area, slowFill(area, Qt::green, 1, drawn));
     }
     EXPECT_EQ(window.grab().toImage().pixelColor(410, 110), QColor(Qt::blue)) << "shown unready";
-    EXPECT_FALSE(popup.isVisible()) << "what waits is all that is new";
-    EXPECT_TRUE(row.isVisibleTo(&popup)) << "hidden below the top of what is new";
+    EXPECT_EQ(popup.effectiveOpacity(), 0) << "what waits is all that is new";
+    EXPECT_EQ(row.opacity(), 1) << "kept back below the top of what is new";
+    EXPECT_TRUE(popup.isVisible()) << "its code would see it hidden";
     EXPECT_GT(drawn, 0);
     EXPECT_LT(drawn, pictures);
     for (int frame = 0; frame < 2 * pictures && stage.isPreparing(); ++frame)
         platform.runFrames(1);
-    EXPECT_TRUE(popup.isVisible());
+    EXPECT_EQ(popup.opacity(), 1);
     EXPECT_EQ(window.grab().toImage().pixelColor(410, 110), QColor(Qt::green));
     EXPECT_EQ(drawn, pictures) << "painting drew them again";
+    platform.runFrames(1);
 
     // Parts added to what is shown wait alone, once the frame's share is spent on the first.
     int partsDrawn = 0;
@@ -300,13 +303,41 @@ TEST_F(StageTest, WhatComesUnpreparedWaitsHiddenUntilItsPicturesAreMade)
     Picture& second =
         row.add<Picture>({}, QRectF(40, 200, 20, 20), slowFill({40, 200, 20, 20}, Qt::red, 6, partsDrawn));
     window.grab();
-    EXPECT_TRUE(first.isVisible() && popup.isVisible());
-    EXPECT_FALSE(second.isVisible());
+    EXPECT_EQ(first.effectiveOpacity(), 1);
+    EXPECT_EQ(second.opacity(), 0);
     for (int frame = 0; frame < 10 && stage.isPreparing(); ++frame)
         platform.runFrames(1);
-    EXPECT_TRUE(second.isVisible());
+    EXPECT_EQ(second.opacity(), 1);
     EXPECT_EQ(window.grab().toImage().pixelColor(50, 210), QColor(Qt::red));
     EXPECT_EQ(partsDrawn, 2);
+
+    // What its own code hides or fades meanwhile stays as the code left it.
+    int laterDrawn = 0;
+    const struct {
+        const char* how;
+        std::function<void(Clip&)> change;
+        bool visible;
+        double opacity;
+    } changes[] = {
+        {"hidden", [](Clip& clip) { clip.setVisible(false); }, false, 0},
+        {"faded", [](Clip& clip) { clip.setOpacity(0.5); }, true, 0.5},
+    };
+    for (const auto& [how, change, visible, opacity] : changes) {
+        SCOPED_TRACE(how);
+        Clip& tab = root.add<Clip>({});
+        for (int index = 0; index < pictures; ++index) {
+            const QRectF area(index * 20, 300, 20, 20);
+            tab.add<Picture>({}, area, slowFill(area, Qt::yellow, 1, laterDrawn));
+        }
+        window.grab();
+        ASSERT_EQ(tab.opacity(), 0);
+        change(tab);
+        stage.paintWhole([] {}); // What is kept back is shown at once.
+        EXPECT_FALSE(stage.isPreparing());
+        EXPECT_EQ(tab.isVisible(), visible);
+        EXPECT_EQ(tab.opacity() * tab.isVisible(), opacity);
+        tab.remove();
+    }
 }
 
 TEST_F(StageTest, APictureThatGrowsIsStretchedUntilItsNewRasterIsMadeBetweenFrames)
@@ -331,6 +362,52 @@ TEST_F(StageTest, APictureThatGrowsIsStretchedUntilItsNewRasterIsMadeBetweenFram
     EXPECT_EQ(resolutions, (std::vector<double>{1, 2}));
     EXPECT_FALSE(stage.isPreparing());
     EXPECT_EQ(window.grab().toImage().pixelColor(340, 300), QColor(Qt::red));
+
+    // One that is hidden and painted by another clip, as the cue is, which the stage cannot see shown, is
+    // made anew at once.
+    picture.setVisible(false);
+    Canvas& shower = root.add<Canvas>({}, QRectF(200, 200, 200, 200), [&](QPainter& painter) {
+        painter.translate(300, 300);
+        painter.scale(3, 3);
+        picture.paintOn(painter);
+    });
+    resolutions.clear();
+    window.grab();
+    EXPECT_EQ(resolutions, std::vector<double>{3});
+    shower.remove();
+}
+
+TEST_F(StageTest, ALargePictureThatGrowsInIsMadeWhileItGrows)
+{
+    StageWindow window(stage, platform.lifecycle);
+    window.show();
+    window.resize(1920, 1082); // A scale that rounding makes waver as a tween goes.
+    runPendingEvents();
+    const QRectF area(-300, -200, 600, 400);
+    int drawings = 0;
+    Clip& popup = root.add<Clip>({}).at(500, 300);
+    // 40 ms for the whole, against a few milliseconds a frame.
+    popup.add<Picture>({}, area, [&](QPainter& painter) {
+        ++drawings;
+        const QRectF reached = painter.worldTransform().inverted().mapRect(
+                                   QRectF(0, 0, painter.device()->width(), painter.device()->height())) &
+                               area;
+        QElapsedTimer spent;
+        spent.start();
+        while (spent.nsecsElapsed() <
+               40'000'000 * reached.width() * reached.height() / (area.width() * area.height())) {
+        }
+        painter.fillRect(area, Qt::green);
+    });
+    popup.setScale(0.1);
+    popup.tween(2).scale(0.97).ease(Ease::Linear);
+    bool ready = false;
+    stage.prepare({&popup}, popup, [&] { ready = true; });
+    int frames = 0;
+    for (; frames < 200 && !ready; ++frames)
+        platform.runFrames(1);
+    EXPECT_TRUE(ready);
+    EXPECT_LT(frames, 60) << "the bands began again as it grew";
 }
 
 TEST_F(StageTest, ALargePreparedPictureIsMadeInBandsThatJoinUnseen)

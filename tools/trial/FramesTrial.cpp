@@ -250,6 +250,9 @@ private:
     void open(const QString& button)
     {
         constexpr int framesToArrive = 3 * Clock::frameRate;
+        // A player taps what is shown whole and still: where drawing is slow, as under the sanitizers, the
+        // last opening may not have ended.
+        m_game.settle();
         const QPointF place = m_game.centreOf(button);
         FrameLog::Opening& current =
             m_log.openings.emplace_back(FrameLog::Opening{.name = m_language + button});

@@ -53,6 +53,11 @@ Background::Background(Clip& parent, QSizeF screen, QByteArray encodedPicture)
     });
 }
 
+bool Background::canDrawNow() const
+{
+    return !m_decoded.isNull() || !m_decoding || m_decoding->done.available() > 0;
+}
+
 void Background::draw(QPainter& painter)
 {
     if (m_decoded.isNull() && m_decoding) {

@@ -17,6 +17,7 @@ private:
 
     void draw(QPainter& painter) override;
     void rasterMade() override { m_decoded = {}; }
+    bool canDrawNow() const override;
 
     /// Kept encoded, since it is drawn again only when the window changes size.
     QByteArray m_encoded;
