@@ -249,6 +249,19 @@ TEST_F(StageTest, APreparedClipComesInWholeAfterAFewPicturesAFrame)
     EXPECT_EQ(cardsDrawn, 1) << "painting drew them again";
 }
 
+/// Takes as long as the share of `area` that the painter's device reaches would, at `wholeNs` for all of it.
+void spendOnWhatIsReached(const QPainter& painter, const QRectF& area, qint64 wholeNs)
+{
+    const QRectF reached = painter.worldTransform().inverted().mapRect(
+                               QRectF(0, 0, painter.device()->width(), painter.device()->height())) &
+                           area;
+    QElapsedTimer spent;
+    spent.start();
+    while (spent.nsecsElapsed() <
+           wholeNs * reached.width() * reached.height() / (area.width() * area.height())) {
+    }
+}
+
 /// A picture of one colour that takes about `ms` to draw.
 DrawFunction slowFill(QRectF area, QColor color, int ms, int& drawn)
 {
@@ -384,19 +397,10 @@ TEST_F(StageTest, ALargePictureThatGrowsInIsMadeWhileItGrows)
     window.resize(1920, 1082); // A scale that rounding makes waver as a tween goes.
     runPendingEvents();
     const QRectF area(-300, -200, 600, 400);
-    int drawings = 0;
     Clip& popup = root.add<Clip>({}).at(500, 300);
     // 40 ms for the whole, against a few milliseconds a frame.
     popup.add<Picture>({}, area, [&](QPainter& painter) {
-        ++drawings;
-        const QRectF reached = painter.worldTransform().inverted().mapRect(
-                                   QRectF(0, 0, painter.device()->width(), painter.device()->height())) &
-                               area;
-        QElapsedTimer spent;
-        spent.start();
-        while (spent.nsecsElapsed() <
-               40'000'000 * reached.width() * reached.height() / (area.width() * area.height())) {
-        }
+        spendOnWhatIsReached(painter, area, 40'000'000);
         painter.fillRect(area, Qt::green);
     });
     popup.setScale(0.1);
@@ -420,14 +424,7 @@ TEST_F(StageTest, ALargePreparedPictureIsMadeInBandsThatJoinUnseen)
     const DrawFunction draw = [&](QPainter& painter) {
         ++drawings;
         // As costly as the pixels that it may touch: 40 ms for the whole.
-        const QRectF reached = painter.worldTransform().inverted().mapRect(
-                                   QRectF(0, 0, painter.device()->width(), painter.device()->height())) &
-                               area;
-        QElapsedTimer spent;
-        spent.start();
-        while (spent.nsecsElapsed() <
-               40'000'000 * reached.width() * reached.height() / (area.width() * area.height())) {
-        }
+        spendOnWhatIsReached(painter, area, 40'000'000);
         QRadialGradient glow(area.center(), 300);
         glow.setColorAt(0, QColor(255, 220, 120, 230));
         glow.setColorAt(1, QColor(40, 90, 200, 60));
