@@ -1,9 +1,11 @@
 #include "art/Paint.h"
 
+#include <QHash>
 #include <QPainterPath>
 #include <QSvgRenderer>
 
 #include <cmath>
+#include <memory>
 
 namespace brix {
 
@@ -129,9 +131,20 @@ void drawCentredText(QPainter& painter, QPointF centre, const QString& text, dou
 
 void drawSvg(QPainter& painter, const QString& elements)
 {
-    const QString document =
-        "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1 1'>" + elements + "</svg>";
-    QSvgRenderer(document.toUtf8()).render(&painter, QRectF(0, 0, 1, 1));
+    // A cloth print draws a few shapes hundreds of times, and reading one costs far more than drawing it.
+    // Each thread keeps what it read, as one renderer cannot draw on two threads at once.
+    constexpr qsizetype mostKept = 512;
+    thread_local QHash<QString, std::shared_ptr<QSvgRenderer>> read;
+    std::shared_ptr<QSvgRenderer>& renderer = read[elements];
+    if (!renderer) {
+        const QString document =
+            "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1 1'>" + elements + "</svg>";
+        renderer = std::make_shared<QSvgRenderer>(document.toUtf8());
+    }
+    const std::shared_ptr<QSvgRenderer> drawing = renderer;
+    if (read.size() > mostKept)
+        read.clear();
+    drawing->render(&painter, QRectF(0, 0, 1, 1));
 }
 
 } // namespace brix

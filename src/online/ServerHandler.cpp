@@ -5,6 +5,8 @@
 #include "sdk/Pictures.h"
 #include "wire/IntegrityToken.h"
 
+#include <QThreadPool>
+
 namespace brix {
 namespace {
 
@@ -151,19 +153,59 @@ void ServerHandler::getCountryFlag(const QString& countryCode, const QObject* co
 {
     const QString code = isLetters(countryCode) ? countryCode : "US";
     const QString cacheName = "flags/" + code + ".png";
-    const Folder& documents = m_moth.platform().documents;
-
-    if (const QImage cached = decodePicture(documents.read(cacheName).value_or("")); !cached.isNull()) {
-        m_moth.platform().clock.post(context, [cached, done = std::move(done)] { done(cached); });
+    if (const QImage kept = m_flags.value(cacheName); !kept.isNull()) {
+        m_moth.platform().clock.post(context, [kept, done = std::move(done)] { done(kept); });
         return;
     }
-    get("/flags/" + code.toUpper() + ".png", {}, context,
-        [&documents, cacheName, done = std::move(done)](const QByteArray& bytes) {
-            if (const QImage flag = decodePicture(bytes); !flag.isNull()) {
-                documents.write(cacheName, bytes);
-                done(flag);
+    decodeFlagSoon(context, [this, code, cacheName, context = QPointer(context), done = std::move(done)] {
+        const Folder& documents = m_moth.platform().documents;
+        QImage kept = m_flags.value(cacheName);
+        if (kept.isNull())
+            kept = decodePicture(documents.read(cacheName).value_or(""));
+        if (!kept.isNull()) {
+            m_flags[cacheName] = kept;
+            return done(kept);
+        }
+        get("/flags/" + code.toUpper() + ".png", {}, context,
+            whileAlive(this, [this, documents, cacheName, context, done](const QByteArray& bytes) {
+                decodeFlagSoon(context, [this, documents, cacheName, bytes, done] {
+                    const QImage flag = decodePicture(bytes);
+                    if (flag.isNull())
+                        return;
+                    m_flags[cacheName] = flag;
+                    // Only a copy to spare the next fetch: the frame does not wait for the disk to take it.
+                    QThreadPool::globalInstance()->start(
+                        [documents, cacheName, bytes] { documents.write(cacheName, bytes); });
+                    done(flag);
+                });
+            }));
+    });
+}
+
+void ServerHandler::decodeFlagSoon(const QObject* context, Callback decode)
+{
+    m_flagDecodes.emplace_back(context, std::move(decode));
+    if (!m_flagDecodePosted)
+        decodeNextFlag();
+}
+
+void ServerHandler::decodeNextFlag()
+{
+    // A list of players asks for many flags at once, and each takes milliseconds to decode: one a frame.
+    m_flagDecodePosted = true;
+    m_moth.platform().clock.post(this, [this] {
+        m_flagDecodePosted = false;
+        while (!m_flagDecodes.empty()) {
+            auto [context, decode] = std::move(m_flagDecodes.front());
+            m_flagDecodes.pop_front();
+            if (context) {
+                decode();
+                break;
             }
-        });
+        }
+        if (!m_flagDecodes.empty() && !m_flagDecodePosted)
+            decodeNextFlag();
+    });
 }
 
 void ServerHandler::sendFeedback(const QString& text)

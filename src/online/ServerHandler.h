@@ -5,6 +5,7 @@
 #include "platform/Json.h"
 #include "platform/Text.h"
 
+#include <QHash>
 #include <QImage>
 
 #include <deque>
@@ -70,6 +71,9 @@ private:
     void adoptGameSettings(const Json& answer);
     void reportActivityIfDue();
     void queueMessages(const Json& answer);
+    /// Runs `decode` on a later frame than the flags queued before it, unless `context` is gone by then.
+    void decodeFlagSoon(const QObject* context, Callback decode);
+    void decodeNextFlag();
 
     QString url(const QString& path, const Fields& query = {}) const;
     void get(const QString& path, const Fields& query, const QObject* context, TextCallback done = {});
@@ -84,6 +88,10 @@ private:
     bool m_activated = false;
     bool m_backEndReachable = false;
     qint64 m_lastReportMs = 0;
+    /// Every flag fetched or read in this run, by its file's name; a list shows the same ones again.
+    QHash<QString, QImage> m_flags;
+    std::deque<std::pair<QPointer<const QObject>, Callback>> m_flagDecodes;
+    bool m_flagDecodePosted = false;
 };
 
 } // namespace brix

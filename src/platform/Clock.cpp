@@ -1,5 +1,7 @@
 #include "platform/Clock.h"
 
+#include <QElapsedTimer>
+
 #include <vector>
 
 namespace brix {
@@ -56,6 +58,8 @@ Timer Clock::start(double ms, bool repeats, const QObject* context, Callback cal
 void Clock::tick(double elapsedMs)
 {
     m_runTimeMs += elapsedMs;
+    QElapsedTimer spent;
+    spent.start();
 
     // Taken out first, so that a timer started by a callback waits for the next frame.
     const auto firstLater = m_timersByDueTime.upper_bound(m_runTimeMs + roundingMs);
@@ -73,6 +77,7 @@ void Clock::tick(double elapsedMs)
         }
         entry->callback();
     }
+    m_timersSpentNs = spent.nsecsElapsed();
     emit frame();
 }
 

@@ -43,6 +43,8 @@ public:
 
     /// Lets `elapsedMs` pass, fires the timers that are due and runs one frame.
     void tick(double elapsedMs = frameMs);
+    /// How long the timers fired by the current tick took to run, by the wall clock.
+    qint64 timersSpentNs() const { return m_timersSpentNs; }
 
 signals:
     void frame();
@@ -51,6 +53,7 @@ private:
     Timer start(double ms, bool repeats, const QObject* context, Callback callback);
 
     double m_runTimeMs = 0;
+    qint64 m_timersSpentNs = 0;
     qint64 m_deviceTimeAtStart = 0;
     std::multimap<double, std::shared_ptr<Timer::Entry>> m_timersByDueTime;
 };

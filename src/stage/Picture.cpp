@@ -18,6 +18,10 @@ void prepare(QPainter& painter)
     painter.setBrush(Qt::NoBrush);
 }
 
+/// A raster this large, smoothed as it grows or shrinks, costs a popup's opening several milliseconds a
+/// frame. Such is a panel, whose flat colour shows no steps.
+constexpr qint64 largePixels = 512 * 512;
+
 bool areClose(double a, double b)
 {
     return std::abs(a - b) <= 1e-4 * std::abs(b);
@@ -69,6 +73,17 @@ void Picture::redraw()
     m_banding.reset();
     stage().awaitRaster(*this);
     update();
+}
+
+bool Picture::isLargeAndScaling() const
+{
+    if (qint64{m_raster.width()} * m_raster.height() < largePixels)
+        return false;
+    for (const Clip* clip = this; clip; clip = clip->parentClip()) {
+        if (stage().tweener().peakScale(*clip))
+            return true;
+    }
+    return false;
 }
 
 /// How much larger the picture is at the larger end of the scale tweens that it is in than it is now.
@@ -279,7 +294,7 @@ void Picture::paintOn(QPainter& painter)
     // Qt rounds a mere shift to whole pixels; the least bit of scaling makes it interpolate.
     const double unitsPerPixel = 1.0001 / m_rasterScale;
     painter.scale(unitsPerPixel, unitsPerPixel);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, !isLargeAndScaling());
     painter.drawImage(pixels.topLeft(), m_raster);
 }
 

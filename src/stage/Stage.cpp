@@ -19,6 +19,9 @@ constexpr qsizetype rasterCacheBytes = 32 << 20;
 /// Of a frame's 16.7 ms, what rasterising ahead may take: the rest is for the frame's own work and its
 /// paint, which the first paint of a screen makes large.
 constexpr qint64 prepareBudgetNs = 4'000'000;
+/// What is left of that share however long the frame's timers and tweens took, so that a screen being
+/// prepared still comes in while something costly runs every frame.
+constexpr qint64 leastShareNs = 1'000'000;
 
 void collectPictures(Clip& clip, std::vector<QPointer<Picture>>& found)
 {
@@ -102,9 +105,13 @@ Stage::Stage(Clock& clock, QSizeF size, Language language)
     m_scene.setItemIndexMethod(QGraphicsScene::NoIndex);
     m_scene.setBackgroundBrush(bareColor);
     m_scene.addItem(m_root);
-    connect(&clock, &Clock::frame, this, [this] {
-        m_aheadSpentNs = 0;
+    connect(&clock, &Clock::frame, this, [this, &clock] {
+        QElapsedTimer tweening;
+        tweening.start();
         m_tweener.advance();
+        // A frame that built a screen in a timer or a tween has that much less time left for the rest.
+        m_aheadSpentNs =
+            std::min(clock.timersSpentNs() + tweening.nsecsElapsed(), prepareBudgetNs - leastShareNs);
         prepareSome();
         rasteriseAwaited(false);
     });

@@ -1,6 +1,8 @@
 #include "online/OnlineGame.h"
 #include "sdk/Pictures.h"
 
+#include <QThreadPool>
+
 namespace brix::test {
 namespace {
 
@@ -116,13 +118,41 @@ TEST_F(BackEndClient, AFlagIsFetchedOnceAndAStrangeCodeNamesNoOtherFile)
     int shown = 0;
     for (const char* code : {"gb", "gb", "../x", ""}) {
         backEnd.getCountryFlag(code, &game, [&](const QImage& picture) { shown += picture == flag; });
-        game.platform.runFrames();
+        game.platform.runFrames(3); // Read, fetched, decoded.
     }
     EXPECT_EQ(shown, 2);
     EXPECT_EQ(network.requestsFor("/flags/GB.png").size(), 1);
     EXPECT_EQ(network.requestsFor("/flags/US.png").size(), 2);
+    QThreadPool::globalInstance()->waitForDone();
     EXPECT_TRUE(game.platform.documents.exists("flags/gb.png"));
     EXPECT_FALSE(game.platform.documents.exists("flags/US.png"));
+}
+
+TEST_F(BackEndClient, FlagsAskedForAtOnceAreDecodedOneAFrame)
+{
+    QImage flag(4, 3, QImage::Format_RGB32);
+    flag.fill(Qt::blue);
+    const QStringList codes{"FR", "DE", "IT", "ES"};
+    for (const QString& code : codes)
+        network.answer("/flags/" + code + ".png", encodePng(flag));
+    auto gone = std::make_unique<QObject>();
+    int shown = 0;
+    for (const QString& code : codes) {
+        const QObject* context = code == "DE" ? gone.get() : static_cast<QObject*>(&game);
+        backEnd.getCountryFlag(code, context, [&](const QImage&) { ++shown; });
+    }
+    gone.reset();
+    int mostInAFrame = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        const int before = shown;
+        game.platform.runFrames();
+        mostInAFrame = std::max(mostInAFrame, shown - before);
+    }
+    EXPECT_EQ(shown, 3);
+    EXPECT_EQ(mostInAFrame, 1);
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_TRUE(game.platform.documents.exists("flags/IT.png"));
+    EXPECT_FALSE(game.platform.documents.exists("flags/DE.png"));
 }
 
 TEST_F(BackEndClient, TheRealBackEndUnderstandsEveryRequest)

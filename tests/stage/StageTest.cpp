@@ -127,6 +127,58 @@ TEST_F(StageTest, TheBareColourIsLeftOutOnlyBeneathACoverThatIsShownWhole)
     EXPECT_FALSE(stage.isCovered());
 }
 
+TEST_F(StageTest, OnlyALargePictureIsDrawnUnsmoothedAndOnlyWhileItsScaleTweens)
+{
+    StageWindow window(stage, platform.lifecycle);
+    window.show();
+    window.resize(stage.size().toSize());
+    runPendingEvents();
+    // Stripes a pixel wide: smoothed, a scaled raster of them shows greys.
+    const auto stripes = [](double side) {
+        return [side](QPainter& painter) {
+            for (int x = 0; x < side; ++x)
+                painter.fillRect(QRectF(x - side / 2, -side / 2, 1, side), x % 2 ? Qt::black : Qt::white);
+        };
+    };
+    const auto greysAt = [&](QPointF centre) {
+        const QImage shown = window.grab(QRectF(centre - QPointF(20, 20), QSizeF(40, 40)).toRect()).toImage();
+        int greys = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x)
+                greys += qGray(shown.pixel(x, y)) % 255 != 0;
+        }
+        return greys;
+    };
+    const struct {
+        const char* what;
+        double side;
+        bool tweened;
+        bool smoothed;
+    } cases[] = {
+        {"large, growing", 600, true, false},
+        {"small, growing", 100, true, true},
+        {"large, stretched after a resize", 600, false, true},
+    };
+    for (const auto& [what, side, tweened, smoothed] : cases) {
+        SCOPED_TRACE(what);
+        Clip& holder = root.add<Clip>({}).at(568, 320);
+        holder.add<Picture>({}, QRectF(-side / 2, -side / 2, side, side), stripes(side));
+        platform.runFrames(2);
+        if (tweened) {
+            holder.tween(1).scale(0.8).ease(Ease::Linear);
+            platform.runFrames(10);
+        } else {
+            window.resize(window.size() * 0.9);
+            runPendingEvents();
+        }
+        EXPECT_EQ(greysAt(QPointF(window.width(), window.height()) / 2) > 0, smoothed);
+        holder.remove();
+        window.resize(stage.size().toSize());
+        runPendingEvents();
+        platform.runFrames(2);
+    }
+}
+
 /// What the scene shows, at a scale that puts the pieces' edges between pixels.
 QImage render(Stage& stage)
 {
