@@ -189,9 +189,10 @@ bool Picture::prepareRasterSome(const QElapsedTimer& spent, qint64 budgetNs)
     // A scale that wavers by a rounding error from frame to frame, as one in a tween does, carries on with
     // the bands begun.
     if (!m_banding || !areClose(m_banding->scale, wanted->scale) || m_banding->bounds != boundingRect()) {
+        // Left unfilled, as the bands cover every row: filling a large raster at once would cost the frame
+        // as much as drawing it.
         QImage raster(wanted->pixels.size(),
                       m_opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
-        raster.fill(m_opaque ? Stage::bareColor : QColor(Qt::transparent));
         m_banding = Banding{.raster = std::move(raster),
                             .scale = wanted->scale,
                             .pixels = wanted->pixels,

@@ -16,11 +16,14 @@ namespace brix {
 namespace {
 
 constexpr qsizetype rasterCacheBytes = 32 << 20;
-/// Of a frame's 16.7 ms, what rasterising ahead may take: the rest is for the frame's own work and its
-/// paint, which the first paint of a screen makes large.
+/// Of a frame's 16.7 ms, what rasterising ahead may take at most: the rest is for the frame's own work and
+/// its paint, which the first paint of a screen makes large.
 constexpr qint64 prepareBudgetNs = 4'000'000;
-/// What is left of that share however long the frame's timers and tweens took, so that a screen being
-/// prepared still comes in while something costly runs every frame.
+/// What the frame's timers, tweens, paint and rasterising ahead should fit in together, leaving room for
+/// the flush and for a band that takes longer than was reckoned. The paint is reckoned as long as the last.
+constexpr qint64 frameWorkNs = 12'000'000;
+/// What rasterising ahead may take however long the rest of the frame is, so that a screen being prepared
+/// still comes in while something costly runs every frame.
 constexpr qint64 leastShareNs = 1'000'000;
 
 void collectPictures(Clip& clip, std::vector<QPointer<Picture>>& found)
@@ -109,9 +112,10 @@ Stage::Stage(Clock& clock, QSizeF size, Language language)
         QElapsedTimer tweening;
         tweening.start();
         m_tweener.advance();
-        // A frame that built a screen in a timer or a tween has that much less time left for the rest.
-        m_aheadSpentNs =
-            std::min(clock.timersSpentNs() + tweening.nsecsElapsed(), prepareBudgetNs - leastShareNs);
+        // A frame that built a screen in a timer or a tween, or that paints much, has less time for the rest.
+        const qint64 othersNs =
+            clock.timersSpentNs() + tweening.nsecsElapsed() + std::exchange(m_lastPaintNs, 0);
+        m_aheadSpentNs = prepareBudgetNs - std::clamp(frameWorkNs - othersNs, leastShareNs, prepareBudgetNs);
         prepareSome();
         rasteriseAwaited(false);
     });
@@ -293,7 +297,12 @@ void Stage::paintWindow(const std::function<void()>& paint)
     if (!m_paintingWhole)
         rasteriseAwaited(true);
     m_paintingWindow = !m_paintingWhole;
-    const auto painted = qScopeGuard([this] { m_paintingWindow = false; });
+    QElapsedTimer painting;
+    painting.start();
+    const auto painted = qScopeGuard([&] {
+        if (std::exchange(m_paintingWindow, false))
+            m_lastPaintNs += painting.nsecsElapsed();
+    });
     if (embedsWidgets())
         paint();
     else

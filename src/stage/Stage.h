@@ -128,6 +128,8 @@ private:
     std::vector<QPointer<Picture>> m_awaiting;
     /// Spent on rasterising ahead since the frame began.
     qint64 m_aheadSpentNs = 0;
+    /// How long the window's paints since the last frame took.
+    qint64 m_lastPaintNs = 0;
     bool m_paintingWindow = false;
     bool m_paintingWhole = false;
     int m_widgets = 0;
