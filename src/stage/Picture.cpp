@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace brix {
 namespace {
@@ -18,13 +19,51 @@ void prepare(QPainter& painter)
     painter.setBrush(Qt::NoBrush);
 }
 
-/// A raster this large, smoothed as it grows or shrinks, costs a popup's opening several milliseconds a
-/// frame. Such is a panel, whose flat colour shows no steps.
-constexpr qint64 largePixels = 512 * 512;
+/// A raster this large, smoothed as it grows, shrinks or folds, costs a popup's opening a millisecond or more
+/// a frame. Such is a panel, whose flat colour shows no steps.
+constexpr qint64 largePixels = 100'000;
 
 bool areClose(double a, double b)
 {
     return std::abs(a - b) <= 1e-4 * std::abs(b);
+}
+
+/// Draws `raster` with its top left at `origin` in device pixels and each pixel `scale` device pixels
+/// large, taking for each device pixel the raster's nearest. Qt's own scaled drawing blends pixel by pixel,
+/// and costs several times as much once an opacity is set; a copy scaled first is drawn at the fast rate.
+void drawNearest(QPainter& painter, const QImage& raster, QPointF origin, QSizeF scale, double pixelRatio)
+{
+    const QPaintDevice& device = *painter.device();
+    const QRect target =
+        QRectF(origin, QSizeF(raster.width() * scale.width(), raster.height() * scale.height()))
+            .toAlignedRect() &
+        QRect(0, 0, qCeil(device.width() * pixelRatio), qCeil(device.height() * pixelRatio));
+    if (target.isEmpty())
+        return;
+    std::vector<int> columns(target.width());
+    for (int x = 0; x < target.width(); ++x) {
+        const auto column = static_cast<int>((target.left() + x + 0.5 - origin.x()) / scale.width());
+        columns[x] = std::clamp(column, 0, raster.width() - 1);
+    }
+    // A few rows at a time, on a picture small enough to come from memory already in use: a fresh one as
+    // large as the window would cost a page fault for every thousand pixels.
+    constexpr qint64 chunkPixels = 1 << 16;
+    const int chunkRows = static_cast<int>(std::max<qint64>(1, chunkPixels / target.width()));
+    QImage chunk(target.width(), std::min(chunkRows, target.height()), raster.format());
+    painter.setWorldTransform(QTransform::fromScale(1 / pixelRatio, 1 / pixelRatio));
+    for (int top = 0; top < target.height(); top += chunk.height()) {
+        const int rows = std::min(chunk.height(), target.height() - top);
+        for (int y = 0; y < rows; ++y) {
+            const auto row = static_cast<int>((target.top() + top + y + 0.5 - origin.y()) / scale.height());
+            const auto* from =
+                reinterpret_cast<const QRgb*>(raster.constScanLine(std::clamp(row, 0, raster.height() - 1)));
+            auto* to = reinterpret_cast<QRgb*>(chunk.scanLine(y));
+            for (int x = 0; x < target.width(); ++x)
+                to[x] = from[columns[x]];
+        }
+        painter.drawImage(QPoint(target.left(), target.top() + top), chunk,
+                          QRect(0, 0, target.width(), rows));
+    }
 }
 
 } // namespace
@@ -75,10 +114,13 @@ void Picture::redraw()
     update();
 }
 
-bool Picture::isLargeAndScaling() const
+bool Picture::isLargeAndScaling(const QTransform& toPixels) const
 {
     if (qint64{m_raster.width()} * m_raster.height() < largePixels)
         return false;
+    // Folded, as a menu that unfolds is.
+    if (!areClose(toPixels.m11(), toPixels.m22()))
+        return true;
     for (const Clip* clip = this; clip; clip = clip->parentClip()) {
         if (stage().tweener().peakScale(*clip))
             return true;
@@ -292,10 +334,18 @@ void Picture::paintOn(QPainter& painter)
         painter.drawImage(toPixels.map(QPointF()).toPoint() + pixels.topLeft(), m_raster);
         return;
     }
+    // A large raster in a scale tween or folded, such as a popup's panel as it opens and closes, is drawn
+    // unsmoothed, which its flat colour does not show and which costs the frame a fraction.
+    if (!m_subPixel && !toPixels.isRotating() && toPixels.m11() > 0 && toPixels.m22() > 0 &&
+        isLargeAndScaling(toPixels)) {
+        drawNearest(painter, m_raster, toPixels.map(QPointF(pixels.topLeft()) / m_rasterScale),
+                    QSizeF(toPixels.m11(), toPixels.m22()) / m_rasterScale, pixelRatio);
+        return;
+    }
     // Qt rounds a mere shift to whole pixels; the least bit of scaling makes it interpolate.
     const double unitsPerPixel = 1.0001 / m_rasterScale;
     painter.scale(unitsPerPixel, unitsPerPixel);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, !isLargeAndScaling());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(pixels.topLeft(), m_raster);
 }
 

@@ -63,8 +63,8 @@ private:
     };
 
     double restingZoom() const;
-    /// Whether the raster is large and in a scale tween, when it is drawn unsmoothed.
-    bool isLargeAndScaling() const;
+    /// Whether the raster is large and in a scale tween, or folded, when it is drawn unsmoothed if it can be.
+    bool isLargeAndScaling(const QTransform& toPixels) const;
     /// The scale and the pixels of the raster that a paint in the stage's window would make now, if any.
     std::optional<Wanted> wantedRaster() const;
     /// Makes the raster for a picture shown through `toPixels`; false if it is too small to show. In the

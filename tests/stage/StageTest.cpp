@@ -127,7 +127,7 @@ TEST_F(StageTest, TheBareColourIsLeftOutOnlyBeneathACoverThatIsShownWhole)
     EXPECT_FALSE(stage.isCovered());
 }
 
-TEST_F(StageTest, OnlyALargePictureIsDrawnUnsmoothedAndOnlyWhileItsScaleTweens)
+TEST_F(StageTest, OnlyALargePictureIsDrawnUnsmoothedAndOnlyWhileItsScaleTweensOrItFolds)
 {
     StageWindow window(stage, platform.lifecycle);
     window.show();
@@ -149,29 +149,43 @@ TEST_F(StageTest, OnlyALargePictureIsDrawnUnsmoothedAndOnlyWhileItsScaleTweens)
         }
         return greys;
     };
+    const auto grow = [&](Clip& holder) {
+        holder.tween(1).scale(0.8).ease(Ease::Linear);
+        platform.runFrames(10);
+    };
+    const auto fold = [&](Clip& holder) {
+        holder.setTransform(QTransform::fromScale(0.95, 0.85));
+        platform.runFrames(1);
+    };
+    const auto resize = [&](Clip&) {
+        window.resize(window.size() * 0.9);
+        runPendingEvents();
+    };
     const struct {
         const char* what;
         double side;
-        bool tweened;
+        std::function<void(Clip&)> move;
         bool smoothed;
     } cases[] = {
-        {"large, growing", 600, true, false},
-        {"small, growing", 100, true, true},
-        {"large, stretched after a resize", 600, false, true},
+        {"large, growing", 600, grow, false},
+        {"large, folded", 600, fold, false},
+        {"small, growing", 100, grow, true},
+        {"large, stretched after a resize", 600, resize, true},
     };
-    for (const auto& [what, side, tweened, smoothed] : cases) {
+    for (const auto& [what, side, move, smoothed] : cases) {
         SCOPED_TRACE(what);
         Clip& holder = root.add<Clip>({}).at(568, 320);
         holder.add<Picture>({}, QRectF(-side / 2, -side / 2, side, side), stripes(side));
         platform.runFrames(2);
-        if (tweened) {
-            holder.tween(1).scale(0.8).ease(Ease::Linear);
-            platform.runFrames(10);
-        } else {
-            window.resize(window.size() * 0.9);
-            runPendingEvents();
-        }
+        move(holder);
         EXPECT_EQ(greysAt(QPointF(window.width(), window.height()) / 2) > 0, smoothed);
+        // Where it is drawn: its left edge on the middle row.
+        const QImage shown = window.grab().toImage();
+        int left = 0;
+        while (left < shown.width() && shown.pixelColor(left, shown.height() / 2) == Stage::bareColor)
+            ++left;
+        const double scale = stage.pixelsPerUnit() * holder.sceneTransform().m11();
+        EXPECT_NEAR(left, shown.width() / 2.0 - side / 2 * scale, 1.5);
         holder.remove();
         window.resize(stage.size().toSize());
         runPendingEvents();
