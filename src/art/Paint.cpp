@@ -134,16 +134,16 @@ void drawSvg(QPainter& painter, const QString& elements)
     // A cloth print draws a few shapes hundreds of times, and reading one costs far more than drawing it.
     // Each thread keeps what it read, as one renderer cannot draw on two threads at once.
     constexpr qsizetype mostKept = 512;
-    thread_local QHash<QString, std::shared_ptr<QSvgRenderer>> read;
-    std::shared_ptr<QSvgRenderer>& renderer = read[elements];
+    thread_local QHash<QString, std::shared_ptr<QSvgRenderer>> parsed;
+    std::shared_ptr<QSvgRenderer>& renderer = parsed[elements];
     if (!renderer) {
         const QString document =
             "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1 1'>" + elements + "</svg>";
         renderer = std::make_shared<QSvgRenderer>(document.toUtf8());
     }
     const std::shared_ptr<QSvgRenderer> drawing = renderer;
-    if (read.size() > mostKept)
-        read.clear();
+    if (parsed.size() > mostKept)
+        parsed.clear();
     drawing->render(&painter, QRectF(0, 0, 1, 1));
 }
 

@@ -53,6 +53,7 @@ Panel::Panel(Clip& parent, const QRectF& area, PanelLook look, double radius)
           parent, area, [=](QPainter& painter) { drawPanel(painter, area, look, radius); },
           keyOf(QString::number(static_cast<int>(look)), area, radius))
 {
+    setCoarseWhileScaling();
     if (look == PanelLook::Plain || look == PanelLook::Framed)
         setOverhang(shadowReach);
 }
@@ -62,6 +63,7 @@ Panel::Panel(Clip& parent, const QRectF& area, const QColor& color, double radiu
           parent, area, [=](QPainter& painter) { drawCard(painter, area, color, radius); },
           keyOf(color.name(), area, radius))
 {
+    setCoarseWhileScaling();
     setOverhang(shadowReach);
 }
 

@@ -5,12 +5,11 @@
 #include "sdk/Pictures.h"
 #include "wire/IntegrityToken.h"
 
-#include <QThreadPool>
-
 namespace brix {
 namespace {
 
 constexpr qint64 reportIntervalMs = 60'000;
+constexpr qsizetype keptFlagBytes = 8 << 20;
 constexpr int highestPort = 65'535;
 
 ServerHandler::TextCallback readingRecord(ServerHandler::RecordCallback done)
@@ -34,7 +33,15 @@ ServerHandler::ServerHandler(Moth& moth, std::function<int()> messageID)
     : m_moth(moth)
     , m_messageID(std::move(messageID))
     , m_gameServer{.GAME_HOST = moth.platform().settings.gameHost}
-{}
+    , m_flags(keptFlagBytes)
+{
+    m_flagWrites.setMaxThreadCount(1);
+}
+
+ServerHandler::~ServerHandler()
+{
+    m_flagWrites.waitForDone();
+}
 
 void ServerHandler::ActivateOnce(const QString& playerId)
 {
@@ -153,17 +160,16 @@ void ServerHandler::getCountryFlag(const QString& countryCode, const QObject* co
 {
     const QString code = isLetters(countryCode) ? countryCode : "US";
     const QString cacheName = "flags/" + code + ".png";
-    if (const QImage kept = m_flags.value(cacheName); !kept.isNull()) {
-        m_moth.platform().clock.post(context, [kept, done = std::move(done)] { done(kept); });
+    if (const QImage* kept = m_flags.object(cacheName)) {
+        m_moth.platform().clock.post(context, [kept = *kept, done = std::move(done)] { done(kept); });
         return;
     }
     decodeFlagSoon(context, [this, code, cacheName, context = QPointer(context), done = std::move(done)] {
         const Folder& documents = m_moth.platform().documents;
-        QImage kept = m_flags.value(cacheName);
-        if (kept.isNull())
-            kept = decodePicture(documents.read(cacheName).value_or(""));
+        const QImage* known = m_flags.object(cacheName);
+        const QImage kept = known ? *known : decodePicture(documents.read(cacheName).value_or(""));
         if (!kept.isNull()) {
-            m_flags[cacheName] = kept;
+            m_flags.insert(cacheName, new QImage(kept), kept.sizeInBytes());
             return done(kept);
         }
         get("/flags/" + code.toUpper() + ".png", {}, context,
@@ -172,10 +178,9 @@ void ServerHandler::getCountryFlag(const QString& countryCode, const QObject* co
                     const QImage flag = decodePicture(bytes);
                     if (flag.isNull())
                         return;
-                    m_flags[cacheName] = flag;
+                    m_flags.insert(cacheName, new QImage(flag), flag.sizeInBytes());
                     // Only a copy to spare the next fetch: the frame does not wait for the disk to take it.
-                    QThreadPool::globalInstance()->start(
-                        [documents, cacheName, bytes] { documents.write(cacheName, bytes); });
+                    m_flagWrites.start([documents, cacheName, bytes] { documents.write(cacheName, bytes); });
                     done(flag);
                 });
             }));

@@ -5,8 +5,9 @@
 #include "platform/Json.h"
 #include "platform/Text.h"
 
-#include <QHash>
+#include <QCache>
 #include <QImage>
+#include <QThreadPool>
 
 #include <deque>
 
@@ -34,6 +35,8 @@ public:
 
     /// `messageID` gives the id of the last message that the player was shown; below 0 without a record.
     ServerHandler(Moth& moth, std::function<int()> messageID);
+    /// Waits for the flags being written to the disk.
+    ~ServerHandler() override;
 
     /// Starts the watch and the activity report and fetches the game server's settings. Only the first
     /// call counts.
@@ -88,8 +91,10 @@ private:
     bool m_activated = false;
     bool m_backEndReachable = false;
     qint64 m_lastReportMs = 0;
-    /// Every flag fetched or read in this run, by its file's name; a list shows the same ones again.
-    QHash<QString, QImage> m_flags;
+    /// The flags fetched or read lately, by their files' names: a list shows the same ones again.
+    QCache<QString, QImage> m_flags;
+    /// Writes the flags to the disk one at a time, away from the frame and from the pool that draws.
+    QThreadPool m_flagWrites;
     std::deque<std::pair<QPointer<const QObject>, Callback>> m_flagDecodes;
     bool m_flagDecodePosted = false;
 };

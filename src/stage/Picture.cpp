@@ -20,7 +20,7 @@ void prepare(QPainter& painter)
 }
 
 /// A raster this large, smoothed as it grows, shrinks or folds, costs a popup's opening a millisecond or more
-/// a frame. Such is a panel, whose flat colour shows no steps.
+/// a frame.
 constexpr qint64 largePixels = 100'000;
 
 bool areClose(double a, double b)
@@ -33,18 +33,24 @@ bool areClose(double a, double b)
 /// and costs several times as much once an opacity is set; a copy scaled first is drawn at the fast rate.
 void drawNearest(QPainter& painter, const QImage& raster, QPointF origin, QSizeF scale, double pixelRatio)
 {
+    // Only what the window shows and what the painter's clip lets through is copied.
     const QPaintDevice& device = *painter.device();
+    QRectF reached(0, 0, device.width() * pixelRatio, device.height() * pixelRatio);
+    if (painter.hasClipping()) {
+        const QTransform toPixels = painter.worldTransform() * QTransform::fromScale(pixelRatio, pixelRatio);
+        reached &= toPixels.mapRect(painter.clipBoundingRect());
+    }
     const QRect target =
-        QRectF(origin, QSizeF(raster.width() * scale.width(), raster.height() * scale.height()))
-            .toAlignedRect() &
-        QRect(0, 0, qCeil(device.width() * pixelRatio), qCeil(device.height() * pixelRatio));
+        (QRectF(origin, QSizeF(raster.width() * scale.width(), raster.height() * scale.height())) & reached)
+            .toAlignedRect();
     if (target.isEmpty())
         return;
+    const auto nearest = [](double at, int count) {
+        return static_cast<int>(std::clamp(at, 0.0, static_cast<double>(count - 1)));
+    };
     std::vector<int> columns(target.width());
-    for (int x = 0; x < target.width(); ++x) {
-        const auto column = static_cast<int>((target.left() + x + 0.5 - origin.x()) / scale.width());
-        columns[x] = std::clamp(column, 0, raster.width() - 1);
-    }
+    for (int x = 0; x < target.width(); ++x)
+        columns[x] = nearest((target.left() + x + 0.5 - origin.x()) / scale.width(), raster.width());
     // A few rows at a time, on a picture small enough to come from memory already in use: a fresh one as
     // large as the window would cost a page fault for every thousand pixels.
     constexpr qint64 chunkPixels = 1 << 16;
@@ -54,9 +60,9 @@ void drawNearest(QPainter& painter, const QImage& raster, QPointF origin, QSizeF
     for (int top = 0; top < target.height(); top += chunk.height()) {
         const int rows = std::min(chunk.height(), target.height() - top);
         for (int y = 0; y < rows; ++y) {
-            const auto row = static_cast<int>((target.top() + top + y + 0.5 - origin.y()) / scale.height());
-            const auto* from =
-                reinterpret_cast<const QRgb*>(raster.constScanLine(std::clamp(row, 0, raster.height() - 1)));
+            const int row =
+                nearest((target.top() + top + y + 0.5 - origin.y()) / scale.height(), raster.height());
+            const auto* from = reinterpret_cast<const QRgb*>(raster.constScanLine(row));
             auto* to = reinterpret_cast<QRgb*>(chunk.scanLine(y));
             for (int x = 0; x < target.width(); ++x)
                 to[x] = from[columns[x]];
@@ -116,7 +122,7 @@ void Picture::redraw()
 
 bool Picture::isLargeAndScaling(const QTransform& toPixels) const
 {
-    if (qint64{m_raster.width()} * m_raster.height() < largePixels)
+    if (!m_coarseWhileScaling || qint64{m_raster.width()} * m_raster.height() < largePixels)
         return false;
     // Folded, as a menu that unfolds is.
     if (!areClose(toPixels.m11(), toPixels.m22()))
@@ -334,8 +340,8 @@ void Picture::paintOn(QPainter& painter)
         painter.drawImage(toPixels.map(QPointF()).toPoint() + pixels.topLeft(), m_raster);
         return;
     }
-    // A large raster in a scale tween or folded, such as a popup's panel as it opens and closes, is drawn
-    // unsmoothed, which its flat colour does not show and which costs the frame a fraction.
+    // A large panel in a scale tween or folded, as a popup's is while it opens and closes, is drawn
+    // unsmoothed.
     if (!m_subPixel && !toPixels.isRotating() && toPixels.m11() > 0 && toPixels.m22() > 0 &&
         isLargeAndScaling(toPixels)) {
         drawNearest(painter, m_raster, toPixels.map(QPointF(pixels.topLeft()) / m_rasterScale),

@@ -25,6 +25,9 @@ public:
     void setSubPixel(bool subPixel = true) { m_subPixel = subPixel; }
     /// Promises that every pixel of the box is painted, which makes copying it cheaper.
     void setOpaque() { m_opaque = true; }
+    /// Lets a large picture of flat colour, such as a panel, be drawn unsmoothed while it grows, shrinks or
+    /// folds, which it does not show and which costs the frame a fraction.
+    void setCoarseWhileScaling() { m_coarseWhileScaling = true; }
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
@@ -63,7 +66,7 @@ private:
     };
 
     double restingZoom() const;
-    /// Whether the raster is large and in a scale tween, or folded, when it is drawn unsmoothed if it can be.
+    /// Whether the raster may be drawn coarsely, is large and is in a scale tween or folded.
     bool isLargeAndScaling(const QTransform& toPixels) const;
     /// The scale and the pixels of the raster that a paint in the stage's window would make now, if any.
     std::optional<Wanted> wantedRaster() const;
@@ -91,6 +94,7 @@ private:
     QString m_key;
     double m_overhang = 0;
     bool m_subPixel = false;
+    bool m_coarseWhileScaling = false;
     bool m_opaque = false;
     QImage m_raster;
     QRect m_rasterPixels;

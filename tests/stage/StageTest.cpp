@@ -127,17 +127,18 @@ TEST_F(StageTest, TheBareColourIsLeftOutOnlyBeneathACoverThatIsShownWhole)
     EXPECT_FALSE(stage.isCovered());
 }
 
-TEST_F(StageTest, OnlyALargePictureIsDrawnUnsmoothedAndOnlyWhileItsScaleTweensOrItFolds)
+TEST_F(StageTest, ALargeCoarsePictureIsDrawnUnsmoothedOnlyWhileItsScaleTweensOrItFolds)
 {
     StageWindow window(stage, platform.lifecycle);
     window.show();
     window.resize(stage.size().toSize());
     runPendingEvents();
-    // Stripes a pixel wide: smoothed, a scaled raster of them shows greys.
+    // Stripes a pixel wide, which smoothed show greys, over a red foot.
     const auto stripes = [](double side) {
         return [side](QPainter& painter) {
             for (int x = 0; x < side; ++x)
                 painter.fillRect(QRectF(x - side / 2, -side / 2, 1, side), x % 2 ? Qt::black : Qt::white);
+            painter.fillRect(QRectF(-side / 2, side / 2 - 4, side, 4), Qt::red);
         };
     };
     const auto greysAt = [&](QPointF centre) {
@@ -164,28 +165,45 @@ TEST_F(StageTest, OnlyALargePictureIsDrawnUnsmoothedAndOnlyWhileItsScaleTweensOr
     const struct {
         const char* what;
         double side;
+        bool coarse;
         std::function<void(Clip&)> move;
         bool smoothed;
     } cases[] = {
-        {"large, growing", 600, grow, false},
-        {"large, folded", 600, fold, false},
-        {"small, growing", 100, grow, true},
-        {"large, stretched after a resize", 600, resize, true},
+        {"large, growing", 600, true, grow, false},
+        {"large, folded", 600, true, fold, false},
+        {"small, growing", 100, true, grow, true},
+        {"large but not coarse, growing", 600, false, grow, true},
+        {"large, stretched after a resize", 600, true, resize, true},
     };
-    for (const auto& [what, side, move, smoothed] : cases) {
+    for (const auto& [what, side, coarse, move, smoothed] : cases) {
         SCOPED_TRACE(what);
         Clip& holder = root.add<Clip>({}).at(568, 320);
-        holder.add<Picture>({}, QRectF(-side / 2, -side / 2, side, side), stripes(side));
-        platform.runFrames(2);
+        Picture& picture =
+            holder.add<Picture>({}, QRectF(-side / 2, -side / 2, side, side), stripes(side)).part;
+        if (coarse)
+            picture.setCoarseWhileScaling();
+        for (int frame = 0; frame < 60 && (frame < 2 || !picture.hasCurrentRaster() || stage.isPreparing());
+             ++frame)
+            platform.runFrames(1);
         move(holder);
         EXPECT_EQ(greysAt(QPointF(window.width(), window.height()) / 2) > 0, smoothed);
-        // Where it is drawn: its left edge on the middle row.
+        // Where it is drawn: its left edge on the middle row, its top and its red foot on the middle column.
         const QImage shown = window.grab().toImage();
         int left = 0;
         while (left < shown.width() && shown.pixelColor(left, shown.height() / 2) == Stage::bareColor)
             ++left;
-        const double scale = stage.pixelsPerUnit() * holder.sceneTransform().m11();
-        EXPECT_NEAR(left, shown.width() / 2.0 - side / 2 * scale, 1.5);
+        int top = 0;
+        while (top < shown.height() && shown.pixelColor(shown.width() / 2, top) == Stage::bareColor)
+            ++top;
+        const QTransform placed =
+            holder.sceneTransform() * QTransform::fromScale(stage.pixelsPerUnit(), stage.pixelsPerUnit());
+        EXPECT_NEAR(left, shown.width() / 2.0 - side / 2 * placed.m11(), 1.5);
+        EXPECT_NEAR(top, shown.height() / 2.0 - side / 2 * placed.m22(), 1.5);
+        int bottom = shown.height() - 1;
+        while (bottom > 0 && shown.pixelColor(shown.width() / 2, bottom) == Stage::bareColor)
+            --bottom;
+        EXPECT_NEAR(bottom, shown.height() / 2.0 + side / 2 * placed.m22(), 1.5);
+        EXPECT_GT(shown.pixelColor(shown.width() / 2, bottom).red(), 200) << "its foot is lost";
         holder.remove();
         window.resize(stage.size().toSize());
         runPendingEvents();
