@@ -57,6 +57,20 @@ void drawNearest(QPainter& painter, const QImage& raster, QPointF origin, QSizeF
     const int chunkRows = static_cast<int>(std::max<qint64>(1, chunkPixels / target.width()));
     QImage chunk(target.width(), std::min(chunkRows, target.height()), raster.format());
     painter.setWorldTransform(QTransform::fromScale(1 / pixelRatio, 1 / pixelRatio));
+    // Near its own size, most device pixels take the next column along: such runs are copied whole.
+    struct Run {
+        int to;
+        int from;
+        int length;
+    };
+    std::vector<Run> runs;
+    for (int x = 0; x < target.width(); ++x) {
+        if (!runs.empty() && columns[x] == runs.back().from + runs.back().length)
+            ++runs.back().length;
+        else
+            runs.push_back({x, columns[x], 1});
+    }
+    const bool byRuns = runs.size() * 4 <= columns.size();
     for (int top = 0; top < target.height(); top += chunk.height()) {
         const int rows = std::min(chunk.height(), target.height() - top);
         for (int y = 0; y < rows; ++y) {
@@ -64,8 +78,13 @@ void drawNearest(QPainter& painter, const QImage& raster, QPointF origin, QSizeF
                 nearest((target.top() + top + y + 0.5 - origin.y()) / scale.height(), raster.height());
             const auto* from = reinterpret_cast<const QRgb*>(raster.constScanLine(row));
             auto* to = reinterpret_cast<QRgb*>(chunk.scanLine(y));
-            for (int x = 0; x < target.width(); ++x)
-                to[x] = from[columns[x]];
+            if (byRuns) {
+                for (const auto& [at, first, length] : runs)
+                    std::memcpy(to + at, from + first, static_cast<std::size_t>(length) * sizeof(QRgb));
+            } else {
+                for (int x = 0; x < target.width(); ++x)
+                    to[x] = from[columns[x]];
+            }
         }
         painter.drawImage(QPoint(target.left(), target.top() + top), chunk,
                           QRect(0, 0, target.width(), rows));

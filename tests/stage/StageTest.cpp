@@ -154,6 +154,10 @@ TEST_F(StageTest, ALargeCoarsePictureIsDrawnUnsmoothedOnlyWhileItsScaleTweensOrI
         holder.tween(1).scale(0.8).ease(Ease::Linear);
         platform.runFrames(10);
     };
+    const auto shrinkFar = [&](Clip& holder) {
+        holder.tween(0.2).scale(0.3).ease(Ease::Linear);
+        platform.runFrames(10);
+    };
     const auto fold = [&](Clip& holder) {
         holder.setTransform(QTransform::fromScale(0.95, 0.85));
         platform.runFrames(1);
@@ -171,6 +175,7 @@ TEST_F(StageTest, ALargeCoarsePictureIsDrawnUnsmoothedOnlyWhileItsScaleTweensOrI
     } cases[] = {
         {"large, growing", 600, true, grow, false},
         {"large, folded", 600, true, fold, false},
+        {"large, shrinking to under half", 600, true, shrinkFar, false},
         {"small, growing", 100, true, grow, true},
         {"large but not coarse, growing", 600, false, grow, true},
         {"large, stretched after a resize", 600, true, resize, true},
@@ -198,6 +203,10 @@ TEST_F(StageTest, ALargeCoarsePictureIsDrawnUnsmoothedOnlyWhileItsScaleTweensOrI
         const QTransform placed =
             holder.sceneTransform() * QTransform::fromScale(stage.pixelsPerUnit(), stage.pixelsPerUnit());
         EXPECT_NEAR(left, shown.width() / 2.0 - side / 2 * placed.m11(), 1.5);
+        // Near its own size, the first stripe is white, and not what lies a column or more along.
+        if (!smoothed && placed.m11() > 0.9) {
+            EXPECT_GT(qGray(shown.pixel(left, shown.height() / 2)), 200);
+        }
         EXPECT_NEAR(top, shown.height() / 2.0 - side / 2 * placed.m22(), 1.5);
         int bottom = shown.height() - 1;
         while (bottom > 0 && shown.pixelColor(shown.width() / 2, bottom) == Stage::bareColor)

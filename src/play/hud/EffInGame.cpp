@@ -62,6 +62,12 @@ EffInGame::EffInGame(Services& services, Kind kind, bool won, Callback onEnd)
                          .color = banner.cheers ? palette::brass : palette::text,
                          .shadow = true})
         .at(0, 56);
+    // Drawn four times as large as it rests, and too quick to follow: smoothing each frame would cost it
+    // more than the frame has.
+    for (Clip* part : parts()) {
+        if (auto* picture = dynamic_cast<Picture*>(part))
+            picture->setCoarseWhileScaling();
+    }
 
     // An end drops onto the table; a highlight grows out of it.
     const double restScale = services.view.ui_scale();

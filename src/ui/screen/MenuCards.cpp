@@ -66,11 +66,11 @@ Control& addEntryCard(Clip& parent, const QString& name, const QColor& color, co
 {
     Control& card = parent.add<Control>(name, cardBox);
     Clip& face = card.face();
-    face.add<Picture>(
-            {}, cardBox,
-            [color](QPainter& painter) { drawOnPoolThread([&] { drawEntryCard(painter, color); }); },
-            "entry " + color.name())
-        ->setOverhang(shadowReach);
+    Picture& back = face.add<Picture>(
+        {}, cardBox, [color](QPainter& painter) { drawOnPoolThread([&] { drawEntryCard(painter, color); }); },
+        "entry " + color.name());
+    back.setOverhang(shadowReach);
+    back.setCoarseWhileScaling(); // The cards unfold together.
     face.add<Label>("title", title, TextStyle{.size = 28, .bold = true, .width = 296}).at(0, 34);
     face.add<Label>("rules", rules, TextStyle{.size = 16, .color = palette::quiet, .width = 296}).at(0, 66);
     return card;
