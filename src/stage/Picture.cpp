@@ -143,8 +143,8 @@ bool Picture::isLargeAndScaling(const QTransform& toPixels) const
 {
     if (!m_coarseWhileScaling || qint64{m_raster.width()} * m_raster.height() < largePixels)
         return false;
-    // Folded, as a menu that unfolds is.
-    if (!areClose(toPixels.m11(), toPixels.m22()))
+    // Folded, as a menu that unfolds is, or turned.
+    if (!areClose(toPixels.m11(), toPixels.m22()) || toPixels.isRotating())
         return true;
     for (const Clip* clip = this; clip; clip = clip->parentClip()) {
         if (stage().tweener().peakScale(*clip))
@@ -360,9 +360,9 @@ void Picture::paintOn(QPainter& painter)
         return;
     }
     // A large panel in a scale tween or folded, as a popup's is while it opens and closes, is drawn
-    // unsmoothed.
-    if (!m_subPixel && !toPixels.isRotating() && toPixels.m11() > 0 && toPixels.m22() > 0 &&
-        isLargeAndScaling(toPixels)) {
+    // unsmoothed; one that turns is left to Qt, unsmoothed too.
+    const bool coarse = isLargeAndScaling(toPixels);
+    if (coarse && !m_subPixel && !toPixels.isRotating() && toPixels.m11() > 0 && toPixels.m22() > 0) {
         drawNearest(painter, m_raster, toPixels.map(QPointF(pixels.topLeft()) / m_rasterScale),
                     QSizeF(toPixels.m11(), toPixels.m22()) / m_rasterScale, pixelRatio);
         return;
@@ -370,7 +370,7 @@ void Picture::paintOn(QPainter& painter)
     // Qt rounds a mere shift to whole pixels; the least bit of scaling makes it interpolate.
     const double unitsPerPixel = 1.0001 / m_rasterScale;
     painter.scale(unitsPerPixel, unitsPerPixel);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, !coarse);
     painter.drawImage(pixels.topLeft(), m_raster);
 }
 

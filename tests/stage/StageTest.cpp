@@ -127,7 +127,7 @@ TEST_F(StageTest, TheBareColourIsLeftOutOnlyBeneathACoverThatIsShownWhole)
     EXPECT_FALSE(stage.isCovered());
 }
 
-TEST_F(StageTest, ALargeCoarsePictureIsDrawnUnsmoothedOnlyWhileItsScaleTweensOrItFolds)
+TEST_F(StageTest, ALargeCoarsePictureIsDrawnUnsmoothedOnlyWhileItsScaleTweensOrItFoldsOrTurns)
 {
     StageWindow window(stage, platform.lifecycle);
     window.show();
@@ -158,6 +158,10 @@ TEST_F(StageTest, ALargeCoarsePictureIsDrawnUnsmoothedOnlyWhileItsScaleTweensOrI
         holder.tween(0.2).scale(0.3).ease(Ease::Linear);
         platform.runFrames(10);
     };
+    const auto turn = [&](Clip& holder) {
+        holder.setRotation(30);
+        platform.runFrames(1);
+    };
     const auto fold = [&](Clip& holder) {
         holder.setTransform(QTransform::fromScale(0.95, 0.85));
         platform.runFrames(1);
@@ -176,6 +180,8 @@ TEST_F(StageTest, ALargeCoarsePictureIsDrawnUnsmoothedOnlyWhileItsScaleTweensOrI
         {"large, growing", 600, true, grow, false},
         {"large, folded", 600, true, fold, false},
         {"large, shrinking to under half", 600, true, shrinkFar, false},
+        {"large, turned", 600, true, turn, false},
+        {"large but not coarse, turned", 600, false, turn, true},
         {"small, growing", 100, true, grow, true},
         {"large but not coarse, growing", 600, false, grow, true},
         {"large, stretched after a resize", 600, true, resize, true},
@@ -192,7 +198,15 @@ TEST_F(StageTest, ALargeCoarsePictureIsDrawnUnsmoothedOnlyWhileItsScaleTweensOrI
             platform.runFrames(1);
         move(holder);
         EXPECT_EQ(greysAt(QPointF(window.width(), window.height()) / 2) > 0, smoothed);
-        // Where it is drawn: its left edge on the middle row, its top and its red foot on the middle column.
+        // Where it is drawn, unless it is turned: its left edge on the middle row, its top and its red foot on
+        // the middle column.
+        const QTransform placed =
+            holder.sceneTransform() * QTransform::fromScale(stage.pixelsPerUnit(), stage.pixelsPerUnit());
+        if (placed.isRotating()) {
+            holder.remove();
+            platform.runFrames(2);
+            continue;
+        }
         const QImage shown = window.grab().toImage();
         int left = 0;
         while (left < shown.width() && shown.pixelColor(left, shown.height() / 2) == Stage::bareColor)
@@ -200,8 +214,6 @@ TEST_F(StageTest, ALargeCoarsePictureIsDrawnUnsmoothedOnlyWhileItsScaleTweensOrI
         int top = 0;
         while (top < shown.height() && shown.pixelColor(shown.width() / 2, top) == Stage::bareColor)
             ++top;
-        const QTransform placed =
-            holder.sceneTransform() * QTransform::fromScale(stage.pixelsPerUnit(), stage.pixelsPerUnit());
         EXPECT_NEAR(left, shown.width() / 2.0 - side / 2 * placed.m11(), 1.5);
         // Near its own size, the first stripe is white, and not what lies a column or more along.
         if (!smoothed && placed.m11() > 0.9) {
