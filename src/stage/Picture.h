@@ -25,9 +25,10 @@ public:
     void setSubPixel(bool subPixel = true) { m_subPixel = subPixel; }
     /// Promises that every pixel of the box is painted, which makes copying it cheaper.
     void setOpaque() { m_opaque = true; }
-    /// Lets a large picture be drawn unsmoothed while it grows, shrinks, folds or turns, which costs the frame
-    /// a fraction: one of flat colour or soft light, such as a panel or a shine, which does not show it, or
-    /// one that moves too fast to be looked at closely, such as a banner that drops in.
+    /// Lets a large picture be drawn unsmoothed while it grows or shrinks, and for as long as it is folded or
+    /// turned, which costs the frame a fraction: one of flat colour or soft light, such as a panel or a
+    /// shine, which does not show it, or one that moves too fast to be looked at closely, such as a banner
+    /// that drops in.
     void setCoarseWhileScaling() { m_coarseWhileScaling = true; }
 
     QRectF boundingRect() const override;

@@ -198,16 +198,25 @@ TEST_F(StageTest, ALargeCoarsePictureIsDrawnUnsmoothedOnlyWhileItsScaleTweensOrI
             platform.runFrames(1);
         move(holder);
         EXPECT_EQ(greysAt(QPointF(window.width(), window.height()) / 2) > 0, smoothed);
-        // Where it is drawn, unless it is turned: its left edge on the middle row, its top and its red foot on
-        // the middle column.
+        // Where it is drawn, unless it is turned: its left edge on the middle row, its top and its red foot
+        // on the middle column.
         const QTransform placed =
             holder.sceneTransform() * QTransform::fromScale(stage.pixelsPerUnit(), stage.pixelsPerUnit());
+        const QImage shown = window.grab().toImage();
         if (placed.isRotating()) {
+            // Right of the middle, beyond where it would reach upright but within its turned square.
+            const QPointF beyond =
+                placed.map(QPointF()) +
+                QPointF((side / 2 / std::cos(qDegreesToRadians(30.0)) - 20) * stage.pixelsPerUnit(), 0);
+            EXPECT_NE(shown.pixelColor(beyond.toPoint()), Stage::bareColor) << "it is drawn upright";
+            // And near the corner where it would reach upright, but turned does not.
+            const QPointF corner =
+                placed.map(QPointF()) + QPointF(side / 2 - 20, 20 - side / 2) * stage.pixelsPerUnit();
+            EXPECT_EQ(shown.pixelColor(corner.toPoint()), Stage::bareColor) << "it is drawn upright";
             holder.remove();
             platform.runFrames(2);
             continue;
         }
-        const QImage shown = window.grab().toImage();
         int left = 0;
         while (left < shown.width() && shown.pixelColor(left, shown.height() / 2) == Stage::bareColor)
             ++left;
@@ -215,9 +224,16 @@ TEST_F(StageTest, ALargeCoarsePictureIsDrawnUnsmoothedOnlyWhileItsScaleTweensOrI
         while (top < shown.height() && shown.pixelColor(shown.width() / 2, top) == Stage::bareColor)
             ++top;
         EXPECT_NEAR(left, shown.width() / 2.0 - side / 2 * placed.m11(), 1.5);
-        // Near its own size, the first stripe is white, and not what lies a column or more along.
+        // Near its own size, each stripe along the middle row is where it belongs, and not a column along.
         if (!smoothed && placed.m11() > 0.9) {
-            EXPECT_GT(qGray(shown.pixel(left, shown.height() / 2)), 200);
+            const double origin = shown.width() / 2.0 - side / 2 * placed.m11();
+            const int across = static_cast<int>(side * placed.m11()) - 2;
+            int misplaced = 0;
+            for (int x = left; x < left + across; ++x) {
+                const bool white = static_cast<int>((x + 0.5 - origin) / placed.m11()) % 2 == 0;
+                misplaced += (qGray(shown.pixel(x, shown.height() / 2)) > 127) != white;
+            }
+            EXPECT_LT(misplaced, across / 20);
         }
         EXPECT_NEAR(top, shown.height() / 2.0 - side / 2 * placed.m22(), 1.5);
         int bottom = shown.height() - 1;

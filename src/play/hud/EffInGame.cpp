@@ -62,8 +62,8 @@ EffInGame::EffInGame(Services& services, Kind kind, bool won, Callback onEnd)
                          .color = banner.cheers ? palette::brass : palette::text,
                          .shadow = true})
         .at(0, 56);
-    // Drawn four times as large as it rests, and too quick to follow: smoothing each frame would cost it
-    // more than the frame has.
+    // Dropped in from four times its size, or grown from a tenth, too quickly to follow: smoothing each
+    // frame would cost it more than the frame has.
     for (Clip* part : parts()) {
         if (auto* picture = dynamic_cast<Picture*>(part))
             picture->setCoarseWhileScaling();
