@@ -254,6 +254,9 @@ void Stage::rasteriseAwaited(bool hideUnready)
     const qint64 budgetNs = prepareBudgetNs - m_aheadSpentNs;
     std::vector<Picture*> ready;
     draw([&] {
+        // The share is reckoned from here: on a busy machine the painting thread may be slow to wake, and
+        // what waits would then never be made in a paint.
+        spent.restart();
         for (Picture* picture : shownNow) {
             // One whose raster is made already costs nothing, whatever is left of the share.
             if (picture->hasCurrentRaster() ||

@@ -406,7 +406,8 @@ TEST_F(StageTest, WhatComesUnpreparedWaitsHiddenUntilItsPicturesAreMade)
     for (int frame = 0; frame < 60 && (frame == 0 || stage.isPreparing()); ++frame)
         platform.runFrames(1);
     ASSERT_EQ(window.grab().toImage().pixelColor(410, 110), QColor(Qt::blue));
-    platform.runFrames(1); // Whose share is all left.
+    // The first frame's share is less what that picture of the window took to paint; the second's is whole.
+    platform.runFrames(2);
 
     // Many pictures, a millisecond or more each, against a few milliseconds a frame.
     constexpr int pictures = 30;
@@ -428,7 +429,7 @@ TEST_F(StageTest, WhatComesUnpreparedWaitsHiddenUntilItsPicturesAreMade)
     EXPECT_EQ(popup.opacity(), 1);
     EXPECT_EQ(window.grab().toImage().pixelColor(410, 110), QColor(Qt::green));
     EXPECT_EQ(drawn, pictures) << "painting drew them again";
-    platform.runFrames(1);
+    platform.runFrames(2); // As above, for a whole share.
 
     // Parts added to what is shown wait alone, once the frame's share is spent on the first.
     int partsDrawn = 0;
