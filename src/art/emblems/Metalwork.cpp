@@ -2,6 +2,7 @@
 
 #include "art/Paint.h"
 
+#include <QImage>
 #include <QPainterPath>
 
 namespace brix {
@@ -106,13 +107,38 @@ void drawRays(QPainter& painter)
     constexpr double radius = emblemSize / 2;
     constexpr int rays = 24;
     const QColor light = rgb(0xffdf8a);
-    QPainterPath beams;
-    for (int ray = 0; ray < rays; ++ray) {
-        const double degrees = ray % 2 ? 3 : 10;
-        beams.moveTo(0, 0);
-        beams.arcTo({-radius, -radius, emblemSize, emblemSize}, 360.0 / rays * ray - degrees / 2, degrees);
+    const QRectF disc(-radius, -radius, emblemSize, emblemSize);
+    // Two dozen beams that meet in the middle, filled as one path, cost Qt's antialiasing tens of
+    // milliseconds at the size of a popup, and a gradient over their thin spans several more. So each beam
+    // is filled plain on a layer of its own pixels, which the gradient then colours. The layer holds only
+    // what the picture does, such as one band of its rows.
+    QRect pixels = painter.deviceTransform().mapRect(disc).toAlignedRect();
+    if (painter.device()->devType() == QInternal::Image)
+        pixels &= static_cast<const QImage*>(painter.device())->rect();
+    const double pixelRatio = painter.device()->devicePixelRatio();
+    if (!pixels.isEmpty()) {
+        QImage layer(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+        layer.fill(Qt::transparent);
+        QPainter beams(&layer);
+        beams.setRenderHint(QPainter::Antialiasing);
+        beams.setTransform(painter.deviceTransform() *
+                           QTransform::fromTranslate(-pixels.left(), -pixels.top()));
+        for (int ray = 0; ray < rays; ++ray) {
+            const double degrees = ray % 2 ? 3 : 10;
+            QPainterPath beam;
+            beam.moveTo(0, 0);
+            beam.arcTo(disc, 360.0 / rays * ray - degrees / 2, degrees);
+            beams.fillPath(beam, Qt::white);
+        }
+        beams.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        beams.fillRect(disc, radialGradient({}, radius, {{0, faded(light, 0.8)}, {1, faded(light, 0)}}));
+        beams.end();
+        layer.setDevicePixelRatio(pixelRatio);
+        painter.save();
+        painter.resetTransform();
+        painter.drawImage(QPointF(pixels.topLeft()) / pixelRatio, layer);
+        painter.restore();
     }
-    painter.fillPath(beams, radialGradient({}, radius, {{0, faded(light, 0.8)}, {1, faded(light, 0)}}));
     drawGlow(painter, {}, radius * 0.7, faded(light, 0.6));
 }
 
