@@ -209,9 +209,7 @@ QPainterPath outline(double width)
     return path;
 }
 
-/// Draws the cue; `made`, if given, keeps the strip that its texture is, for another drawing at the same
-/// resolution.
-void drawCueOfWidth(QPainter& painter, int cueId, double width, QImage* made = nullptr)
+void drawCueOfWidth(QPainter& painter, int cueId, double width)
 {
     // The strip is a texture at twice the device's resolution, which keeps fine inlays smooth, but for a
     // large cue no longer than this, nor coarser than the device: the inlays are plain to see at that size.
@@ -222,21 +220,14 @@ void drawCueOfWidth(QPainter& painter, int cueId, double width, QImage* made = n
         2 * devicePixelsPerUnit, 1.0, std::max({1.0, devicePixelsPerUnit, longestStrip / size.width()}));
     const QTransform toStrip =
         QTransform::fromScale(pixelsPerUnit, pixelsPerUnit).translate(1, size.height() / 2);
-    QImage strip;
-    if (made && made->size() == (size * pixelsPerUnit).toSize()) {
-        strip = *made;
-    } else {
-        strip = QImage((size * pixelsPerUnit).toSize(), QImage::Format_ARGB32_Premultiplied);
-        strip.fill(Qt::transparent);
-        QPainter stripPainter(&strip);
-        stripPainter.setRenderHint(QPainter::Antialiasing);
-        stripPainter.setTransform(toStrip);
-        const CueDesign design = cueDesign(cueId);
-        CueStrip(stripPainter, design, width).draw();
-        stripPainter.end();
-        if (made)
-            *made = strip;
-    }
+    QImage strip((size * pixelsPerUnit).toSize(), QImage::Format_ARGB32_Premultiplied);
+    strip.fill(Qt::transparent);
+    QPainter stripPainter(&strip);
+    stripPainter.setRenderHint(QPainter::Antialiasing);
+    stripPainter.setTransform(toStrip);
+    const CueDesign design = cueDesign(cueId);
+    CueStrip(stripPainter, design, width).draw();
+    stripPainter.end();
 
     QBrush texture(strip);
     texture.setTransform(toStrip.inverted());
@@ -265,13 +256,12 @@ CuePicture::CuePicture(Clip& parent, int cueId, double length)
 void CuePicture::setCue(int cueId)
 {
     m_cueId = cueId;
-    m_strip = {};
     const double scale = box().width() / cueArtLength;
-    setDrawing(
-        [this, cueId, scale](QPainter& painter) {
+    setDrawingAside(
+        [cueId, scale](QPainter& painter) {
             painter.scale(scale, scale);
             painter.translate(-cueArtLength / 2, 0);
-            drawOnPoolThread([&] { drawCueOfWidth(painter, cueId, showWidth, &m_strip); });
+            drawOnPoolThread([&] { drawCueOfWidth(painter, cueId, showWidth); });
         },
         QString("cue %1 %2").arg(cueId).arg(scale));
 }

@@ -21,11 +21,7 @@ public:
     void setCue(int cueId);
 
 private:
-    void rasterMade() override { m_strip = {}; }
-
     int m_cueId = 0;
-    /// The cue's texture, kept while a raster is made a band of rows at a time.
-    QImage m_strip;
 };
 
 } // namespace brix

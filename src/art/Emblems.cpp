@@ -255,8 +255,8 @@ Emblem::Emblem(Clip& parent, EmblemKind kind, double size)
 void Emblem::setKind(EmblemKind kind)
 {
     m_kind = kind;
-    setDrawing([this](QPainter& painter) { drawEmblem(painter, m_kind, {}, box().width()); },
-               QString("emblem %1").arg(static_cast<int>(kind)));
+    setDrawingAside([kind, size = box().width()](QPainter& painter) { drawEmblem(painter, kind, {}, size); },
+                    QString("emblem %1").arg(static_cast<int>(kind)));
 }
 
 TitleBadge::TitleBadge(Clip& parent, int title, double size)

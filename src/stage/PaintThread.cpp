@@ -3,6 +3,10 @@
 #include <QDeadlineTimer>
 #include <QThreadPool>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace brix {
 namespace {
 
@@ -52,6 +56,60 @@ void PaintThread::serve()
     }
     m_serving = false;
     m_changed.wakeAll();
+}
+
+AsideThreads::AsideThreads(int threads)
+    : m_threads(threads)
+{}
+
+AsideThreads::~AsideThreads()
+{
+    const QMutexLocker lock(&m_mutex);
+    m_waiting.clear();
+    while (m_serving > 0)
+        m_idle.wait(&m_mutex);
+}
+
+void AsideThreads::start(std::function<void()> drawing)
+{
+    const QMutexLocker lock(&m_mutex);
+    m_waiting.push_back(std::move(drawing));
+    if (m_serving < m_threads) {
+        ++m_serving;
+        QThreadPool::globalInstance()->start([this] { serve(); });
+    }
+}
+
+void AsideThreads::waitForAll()
+{
+    const QMutexLocker lock(&m_mutex);
+    while (!m_waiting.empty() || m_running > 0)
+        m_idle.wait(&m_mutex);
+}
+
+void AsideThreads::serve()
+{
+    QMutexLocker lock(&m_mutex);
+    do {
+        while (!m_waiting.empty()) {
+            const std::function<void()> drawing = std::move(m_waiting.front());
+            m_waiting.pop_front();
+            ++m_running;
+            lock.unlock();
+            drawing();
+            lock.relock();
+            --m_running;
+        }
+#ifdef __GLIBC__
+        // The allocator would keep for good what the drawings took on this thread: it is handed back once
+        // there is nothing more to draw.
+        lock.unlock();
+        malloc_trim(0);
+        lock.relock();
+#endif
+    } while (!m_waiting.empty());
+    --m_serving;
+    m_idle.wakeAll();
 }
 
 } // namespace brix

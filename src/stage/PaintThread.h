@@ -3,6 +3,7 @@
 #include <QMutex>
 #include <QWaitCondition>
 
+#include <deque>
 #include <functional>
 
 namespace brix {
@@ -30,6 +31,31 @@ private:
     const std::function<void()>* m_draw = nullptr;
     bool m_serving = false;
     bool m_stopping = false;
+};
+
+/// A few threads of Qt's global pool, for drawings that nothing waits for: they are run in the order
+/// given, no more of them at once than the threads, while the frames go on.
+class AsideThreads final {
+public:
+    explicit AsideThreads(int threads);
+    AsideThreads(const AsideThreads&) = delete;
+    AsideThreads& operator=(const AsideThreads&) = delete;
+    /// Drops what has not begun, and waits for what has.
+    ~AsideThreads();
+
+    void start(std::function<void()> drawing);
+    /// Returns once every drawing given so far is done.
+    void waitForAll();
+
+private:
+    void serve();
+
+    const int m_threads;
+    QMutex m_mutex;
+    QWaitCondition m_idle;
+    std::deque<std::function<void()>> m_waiting;
+    int m_running = 0;
+    int m_serving = 0;
 };
 
 } // namespace brix

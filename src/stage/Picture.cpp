@@ -111,7 +111,14 @@ void Picture::setDrawing(DrawFunction draw, QString key)
 {
     m_draw = std::move(draw);
     m_key = std::move(key);
+    m_drawnAside = false;
     redraw();
+}
+
+void Picture::setDrawingAside(DrawFunction draw, QString key)
+{
+    setDrawing(std::move(draw), std::move(key));
+    m_drawnAside = true;
 }
 
 void Picture::setOverhang(double overhang)
@@ -135,6 +142,7 @@ void Picture::redraw()
 {
     m_raster = {};
     m_banding.reset();
+    m_aside.reset();
     stage().awaitRaster(*this);
     update();
 }
@@ -231,7 +239,7 @@ bool Picture::hasCurrentRaster() const
            (!wanted || (wanted->scale == m_rasterScale && wanted->pixels == m_rasterPixels));
 }
 
-bool Picture::prepareRasterSome(const QElapsedTimer& spent, qint64 budgetNs)
+Picture::Progress Picture::prepareRasterSome(const QElapsedTimer& spent, qint64 budgetNs)
 {
     // A picture of this many pixels or fewer takes a millisecond or two at most: it is made whole.
     constexpr qint64 smallPixels = 200 * 200;
@@ -242,15 +250,17 @@ bool Picture::prepareRasterSome(const QElapsedTimer& spent, qint64 budgetNs)
 
     const auto wanted = wantedRaster();
     if (!wanted || (!m_raster.isNull() && wanted->scale == m_rasterScale && wanted->pixels == m_rasterPixels))
-        return true;
+        return Progress::Made;
     if (!canDrawNow())
-        return false;
+        return Progress::Partly;
     const bool shared =
         !m_key.isEmpty() && stage().rasters().contains(sizedKey(wanted->scale, wanted->pixels));
+    if (!shared && m_drawnAside && m_draw)
+        return prepareAside(*wanted) ? Progress::Made : Progress::Aside;
     if (shared || static_cast<qint64>(wanted->pixels.width()) * wanted->pixels.height() <= smallPixels) {
         m_banding.reset();
         prepareRaster();
-        return true;
+        return Progress::Made;
     }
 
     // A scale that wavers by a rounding error from frame to frame, as one in a tween does, carries on with
@@ -271,7 +281,7 @@ bool Picture::prepareRasterSome(const QElapsedTimer& spent, qint64 budgetNs)
     while (banding.rowsDone < pixels.height()) {
         const qint64 left = budgetNs - spent.nsecsElapsed();
         if (left <= 0)
-            return false;
+            return Progress::Partly;
         // Rows further down may cost far more than those drawn so far, such as the middle of a disc after
         // its top: a band is reckoned at what the last cost a row, and is at most twice as tall.
         const int rowsLeft = pixels.height() - banding.rowsDone;
@@ -297,6 +307,47 @@ bool Picture::prepareRasterSome(const QElapsedTimer& spent, qint64 budgetNs)
     rasterMade();
     if (!m_key.isEmpty())
         stage().rasters().insert(sizedKey(scale, pixels), new QImage(m_raster), m_raster.sizeInBytes());
+    return Progress::Made;
+}
+
+bool Picture::prepareAside(const Wanted& wanted)
+{
+    // As with bands, a scale that wavers by a rounding error carries on with what was begun.
+    if (!m_aside || !areClose(m_aside->scale, wanted.scale) || m_aside->bounds != boundingRect()) {
+        m_aside = std::make_shared<Aside>();
+        m_aside->scale = wanted.scale;
+        m_aside->pixels = wanted.pixels;
+        m_aside->bounds = boundingRect();
+        // Taken here, as what a thread takes would stay with it once freed.
+        m_aside->raster = QImage(wanted.pixels.size(),
+                                 m_opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+        stage().drawAside([aside = m_aside, draw = m_draw, opaque = m_opaque] {
+            // The picture has let it go, as one does that is drawn anew or removed.
+            if (aside.use_count() == 1)
+                return;
+            aside->raster.fill(opaque ? Stage::bareColor : QColor(Qt::transparent));
+            QPainter painter(&aside->raster);
+            prepare(painter);
+            painter.translate(-aside->pixels.topLeft());
+            painter.scale(aside->scale, aside->scale);
+            draw(painter);
+            painter.end();
+            aside->done.store(true, std::memory_order_release);
+        });
+        return false;
+    }
+    if (!m_aside->done.load(std::memory_order_acquire))
+        return false;
+    m_raster = std::move(m_aside->raster);
+    m_rasterScale = m_aside->scale;
+    m_rasterPixels = m_aside->pixels;
+    m_rasterBounds = m_aside->bounds;
+    m_aside.reset();
+    rasterMade();
+    if (!m_key.isEmpty()) {
+        stage().rasters().insert(sizedKey(m_rasterScale, m_rasterPixels), new QImage(m_raster),
+                                 m_raster.sizeInBytes());
+    }
     return true;
 }
 
@@ -325,6 +376,7 @@ bool Picture::makeRaster(const QTransform& toPixels, bool inWindow)
     const QRect pixels =
         QTransform::fromScale(m_rasterScale, m_rasterScale).mapRect(boundingRect()).toAlignedRect();
     if (m_raster.isNull() || pixels != m_rasterPixels) {
+        m_aside.reset();
         m_raster = rasterise(m_rasterScale, pixels);
         m_rasterPixels = pixels;
         m_rasterBounds = boundingRect();

@@ -5,6 +5,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include <atomic>
+#include <memory>
+
 class QElapsedTimer;
 
 namespace brix {
@@ -19,6 +22,10 @@ public:
     Picture(Clip& parent, const QRectF& box, DrawFunction draw, QString key = {});
 
     void setDrawing(DrawFunction draw, QString key = {});
+    /// As `setDrawing`, for a costly drawing that reads nothing but what it holds, such as copies of what it
+    /// was made from, and so may run on another thread: its raster is made there, while the frames go on
+    /// and the picture waits hidden as it would for its bands.
+    void setDrawingAside(DrawFunction draw, QString key = {});
     /// Lets a shadow or a glow reach this far beyond the box without being part of what is hit.
     void setOverhang(double overhang);
     /// A picture snaps to whole pixels, which keeps it crisp. One that glides slowly should not.
@@ -37,9 +44,16 @@ public:
     void paintOn(QPainter& painter);
     /// Rasterises now what the first paint in the stage's window would. False if nothing was to be done.
     bool prepareRaster();
-    /// As `prepareRaster`, but a large picture a band of rows at a time, until `spent` passes `budgetNs`:
-    /// true once the raster is made, false while rows are left for a later call.
-    bool prepareRasterSome(const QElapsedTimer& spent, qint64 budgetNs);
+    enum class Progress {
+        Made,
+        /// Rows are left for a later call.
+        Partly,
+        /// It is being made on another thread, and is not done yet.
+        Aside,
+    };
+    /// As `prepareRaster`, but a large picture a band of rows at a time, until `spent` passes `budgetNs`,
+    /// and one drawn aside on another thread.
+    Progress prepareRasterSome(const QElapsedTimer& spent, qint64 budgetNs);
     /// Whether a raster is made, if perhaps for another scale than the picture has now.
     bool hasRaster() const { return !m_raster.isNull(); }
     /// Whether the raster is the one that the picture would be painted from as it stands now.
@@ -77,9 +91,20 @@ private:
     /// new one. One that another clip paints, hidden itself, is made anew at once.
     bool makeRaster(const QTransform& toPixels, bool inWindow = false);
     QImage rasterise(double pixelsPerUnit, const QRect& pixels);
+    /// Has the wanted raster made on another thread; true once it is.
+    bool prepareAside(const Wanted& wanted);
     QString sizedKey(double pixelsPerUnit, const QRect& pixels) const;
     /// Draws the rows `rows` of `raster`, which holds `pixels` at that scale.
     void drawRows(QImage& raster, double pixelsPerUnit, const QRect& pixels, const QRect& rows);
+
+    /// A raster that is being made on another thread, which sets `done` once `raster` is filled in.
+    struct Aside {
+        double scale = 0;
+        QRect pixels;
+        QRectF bounds;
+        QImage raster;
+        std::atomic<bool> done = false;
+    };
 
     /// A raster that is being made in bands.
     struct Banding {
@@ -98,6 +123,7 @@ private:
     bool m_subPixel = false;
     bool m_coarseWhileScaling = false;
     bool m_opaque = false;
+    bool m_drawnAside = false;
     QImage m_raster;
     QRect m_rasterPixels;
     double m_rasterScale = 0;
@@ -105,6 +131,7 @@ private:
     QRectF m_rasterBounds;
     bool m_painted = false;
     std::optional<Banding> m_banding;
+    std::shared_ptr<Aside> m_aside;
 };
 
 /// A clip that is painted afresh whenever it is shown: for a few strokes that change on every frame.

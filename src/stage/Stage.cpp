@@ -166,13 +166,20 @@ void Stage::prepareSome()
             std::ranges::reverse(*first.left); // Taken from the back, so that they go in order.
         }
         draw([&] {
+            std::vector<QPointer<Picture>> aside;
             while (!first.left->empty() && spent.nsecsElapsed() < budgetNs) {
                 // A large picture is made a band at a time, over as many frames as it takes.
-                if (Picture* picture = first.left->back();
-                    picture && !picture->isRemoved() && !picture->prepareRasterSome(spent, budgetNs))
-                    break;
+                if (Picture* picture = first.left->back(); picture && !picture->isRemoved()) {
+                    const Picture::Progress progress = picture->prepareRasterSome(spent, budgetNs);
+                    if (progress == Picture::Progress::Partly)
+                        break;
+                    if (progress == Picture::Progress::Aside)
+                        aside.push_back(picture);
+                }
                 first.left->pop_back();
             }
+            // What another thread makes is looked at again at the next frame, after the rest.
+            first.left->insert(first.left->begin(), aside.rbegin(), aside.rend());
         });
         if (!first.left->empty())
             break;
@@ -260,7 +267,8 @@ void Stage::rasteriseAwaited(bool hideUnready)
         for (Picture* picture : shownNow) {
             // One whose raster is made already costs nothing, whatever is left of the share.
             if (picture->hasCurrentRaster() ||
-                (spent.nsecsElapsed() < budgetNs && picture->prepareRasterSome(spent, budgetNs)))
+                (spent.nsecsElapsed() < budgetNs &&
+                 picture->prepareRasterSome(spent, budgetNs) == Picture::Progress::Made))
                 ready.push_back(picture);
         }
     });

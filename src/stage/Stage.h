@@ -48,6 +48,11 @@ public:
     /// Draws on the stage's own painting thread, and returns when it is done: all painting of the window and
     /// all rasterising ahead goes there.
     void draw(const std::function<void()>& drawing) { m_painter.run(drawing); }
+    /// Draws on one of the stage's threads for drawings that nothing waits for, in turn with the others.
+    void drawAside(std::function<void()> drawing) { m_asideThreads.start(std::move(drawing)); }
+    /// Returns once all that was given to `drawAside` is drawn: for a picture of what a player would see
+    /// a little later, say.
+    void waitForAside() { m_asideThreads.waitForAll(); }
     /// Paints the window. What it shows for the first time is rasterised first, in what is left of the
     /// frame's share; what is not ready by then is kept from sight, with whatever new holds it, until it
     /// is, so that no frame takes long because something opened. It stays visible to the code and to the
@@ -93,6 +98,9 @@ signals:
     void wheeled(double notches);
 
 private:
+    /// Beside the main thread and the painting thread, on a machine of eight cores or more.
+    static constexpr int asideThreads = 2;
+
     /// A clip that the stage keeps from sight by its opacity, which it gives back unless the clip's own
     /// code has set another meanwhile.
     struct Withheld {
@@ -117,6 +125,7 @@ private:
     void bubble(PointerEvent& event, void (Clip::*signal)(PointerEvent&)) const;
 
     PaintThread m_painter; // First, so that it is the last to go.
+    AsideThreads m_asideThreads{asideThreads};
     Clock& m_clock;
     Language m_language;
     Tweener m_tweener;

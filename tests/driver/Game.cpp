@@ -207,12 +207,16 @@ Game& Game::key(Qt::Key key)
 
 Game& Game::runFrames(int count)
 {
-    if (!watcher) {
-        m_server->runFrames(count);
-        return *this;
+    for (int frame = 0; frame < count; ++frame) {
+        if (watcher)
+            watcher->frame(*this, [this] { m_server->runFrames(1); });
+        else
+            m_server->runFrames(1);
+        // These frames run as fast as they can, and what other threads draw meanwhile takes its own time: it
+        // is waited for between frames, so that what is seen after so many frames does not hang on the
+        // machine's speed.
+        services().stage.waitForAside();
     }
-    for (int frame = 0; frame < count; ++frame)
-        watcher->frame(*this, [this] { m_server->runFrames(1); });
     return *this;
 }
 

@@ -8,6 +8,10 @@
 
 #include <QElapsedTimer>
 #include <QPainterPath>
+#include <QSemaphore>
+#include <QThread>
+
+#include <atomic>
 
 #include <gtest/gtest.h>
 
@@ -591,6 +595,57 @@ TEST_F(StageTest, ALargePreparedPictureIsMadeInBandsThatJoinUnseen)
     }
     EXPECT_EQ(apart, 0);
     EXPECT_GT(pixelsApart(whole, QImage(whole.size(), whole.format())), 100'000) << "nothing was drawn";
+}
+
+TEST_F(StageTest, ACostlyPictureIsDrawnAsideWhileTheFramesGoOnAndADrawingReplacedMeanwhileIsDropped)
+{
+    StageWindow window(stage, platform.lifecycle);
+    window.show();
+    runPendingEvents();
+    // A drawing that lasts until the test lets it end, or five seconds.
+    QSemaphore letEnd;
+    std::atomic<bool> heldDone = false;
+    std::atomic<QThread*> drawnOn = nullptr;
+    const QRectF area(100, 100, 300, 200);
+    const auto fill = [](QRectF box, QColor color) {
+        return [box, color](QPainter& painter) { painter.fillRect(box, color); };
+    };
+    Clip& popup = root.add<Clip>({});
+    Picture& held = popup.add<Picture>({}, area, DrawFunction());
+    held.setDrawingAside([&, area](QPainter& painter) {
+        drawnOn = QThread::currentThread();
+        letEnd.tryAcquire(1, 5'000);
+        painter.fillRect(area, Qt::red);
+        heldDone = true;
+    });
+    const QRectF elsewhere(500, 100, 50, 50);
+    Picture& plain = popup.add<Picture>({}, elsewhere, fill(elsewhere, Qt::blue));
+    bool ready = false;
+    stage.prepare({&popup}, popup, [&] { ready = true; });
+
+    QElapsedTimer frames;
+    frames.start();
+    platform.runFrames(3);
+    EXPECT_LT(frames.elapsed(), 2'000) << "a frame waited for the drawing";
+    EXPECT_FALSE(heldDone);
+    EXPECT_FALSE(ready);
+    EXPECT_TRUE(plain.hasRaster()) << "what is drawn aside holds up the rest";
+    EXPECT_TRUE(stage.isPreparing());
+    for (int wait = 0; wait < 500 && !drawnOn; ++wait)
+        QThread::msleep(10);
+    EXPECT_NE(drawnOn.load(), nullptr);
+    EXPECT_NE(drawnOn.load(), QThread::currentThread());
+
+    // Drawn anew before the first drawing ends: only the new drawing is shown.
+    held.setDrawingAside(fill(area, Qt::green));
+    letEnd.release();
+    for (int frame = 0; frame < 60 && !ready; ++frame) {
+        stage.waitForAside();
+        platform.runFrames(1);
+    }
+    ASSERT_TRUE(ready);
+    EXPECT_EQ(window.grab().toImage().pixelColor(250, 200), QColor(Qt::green));
+    EXPECT_EQ(window.grab().toImage().pixelColor(525, 125), QColor(Qt::blue));
 }
 
 } // namespace
