@@ -312,8 +312,12 @@ Picture::Progress Picture::prepareRasterSome(const QElapsedTimer& spent, qint64 
 
 bool Picture::prepareAside(const Wanted& wanted)
 {
-    // As with bands, a scale that wavers by a rounding error carries on with what was begun.
-    if (!m_aside || !areClose(m_aside->scale, wanted.scale) || m_aside->bounds != boundingRect()) {
+    // One at a time, however often the wanted scale moves on meanwhile, as it does while the picture or
+    // what holds it is scaled other than by a tween: what is done is taken, and shown stretched if need be
+    // until the next is done. Else a picture that never keeps still would never be made.
+    if (m_aside && m_aside->done.load(std::memory_order_acquire) && m_aside->bounds != boundingRect())
+        m_aside.reset();
+    if (!m_aside) {
         m_aside = std::make_shared<Aside>();
         m_aside->scale = wanted.scale;
         m_aside->pixels = wanted.pixels;

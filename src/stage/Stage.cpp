@@ -285,8 +285,9 @@ void Stage::rasteriseAwaited(bool hideUnready)
     if (!hideUnready)
         return;
     for (Picture* picture : shownNow) {
+        // One that has a raster for another scale is shown stretched from it.
         if (std::ranges::find(ready, picture) == ready.end() && !picture->wasPainted() &&
-            picture->effectiveOpacity() > 0)
+            !picture->hasRaster() && picture->effectiveOpacity() > 0)
             withhold(newestHolder(*picture, *m_root));
     }
 }

@@ -648,5 +648,29 @@ TEST_F(StageTest, ACostlyPictureIsDrawnAsideWhileTheFramesGoOnAndADrawingReplace
     EXPECT_EQ(window.grab().toImage().pixelColor(525, 125), QColor(Qt::blue));
 }
 
+TEST_F(StageTest, APictureDrawnAsideIsMadeThoughWhatHoldsItIsScaledAnewEveryFrame)
+{
+    StageWindow window(stage, platform.lifecycle);
+    window.show();
+    runPendingEvents();
+    const QRectF area(-100, -50, 200, 100);
+    Clip& popup = root.add<Clip>({}).at(400, 300);
+    Clip& pulse = popup.add<Clip>({});
+    Picture& picture = pulse.add<Picture>({}, area, DrawFunction());
+    picture.setDrawingAside([area](QPainter& painter) {
+        QThread::msleep(3);
+        painter.fillRect(area, Qt::magenta);
+    });
+    bool ready = false;
+    stage.prepare({&popup}, popup, [&] { ready = true; });
+    for (int frame = 0; frame < 60 && !ready; ++frame) {
+        pulse.setScale(1 + 0.01 * (frame % 10));
+        platform.runFrames(1);
+        stage.waitForAside();
+    }
+    EXPECT_TRUE(ready) << "begun anew at every frame";
+    EXPECT_EQ(window.grab().toImage().pixelColor(400, 300), QColor(Qt::magenta));
+}
+
 } // namespace
 } // namespace brix::test
