@@ -14,6 +14,8 @@ constexpr int side = 240;
 /// Between the emblem and the edges of the picture that holds it.
 constexpr int margin = 30;
 constexpr int pictureSide = side + 2 * margin;
+/// Off the grid of pixels, as a picture's box mostly is.
+constexpr double middle = pictureSide / 2.0 + 0.37;
 
 /// The rows from `top` of a picture that holds the emblem, drawn on a picture of their own as a band is.
 QImage rowsOf(EmblemKind kind, int top, int rows, double pixelRatio = 1)
@@ -23,7 +25,7 @@ QImage rowsOf(EmblemKind kind, int top, int rows, double pixelRatio = 1)
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(pictureSide / 2.0, pictureSide / 2.0 - top);
+    painter.translate(middle, middle - top);
     drawEmblem(painter, kind, {}, side);
     return image;
 }
@@ -32,8 +34,8 @@ QImage rowsOf(EmblemKind kind, int top, int rows, double pixelRatio = 1)
 int alphaAt(const QImage& picture, double degrees, double share, double pixelRatio = 1)
 {
     const double angle = degrees * std::numbers::pi / 180;
-    const QPointF at = QPointF(pictureSide / 2.0, pictureSide / 2.0) +
-                       share * side / 2 * QPointF(std::cos(angle), -std::sin(angle));
+    const QPointF at =
+        QPointF(middle, middle) + share * side / 2 * QPointF(std::cos(angle), -std::sin(angle));
     return qAlpha(picture.pixel((at * pixelRatio).toPoint()));
 }
 
@@ -45,6 +47,7 @@ TEST(Emblems, RaysShineAlongTheirBeamsAndAreTheSameDrawnInBandsOrAtTwiceTheResol
         EXPECT_GT(alphaAt(whole, beam, 0.75), alphaAt(whole, beam, 0.95)) << beam;
         EXPECT_GT(alphaAt(whole, beam, 0.75), 40) << beam;
         EXPECT_EQ(alphaAt(whole, beam, 1.1), 0) << beam;
+        EXPECT_LE(alphaAt(whole, beam, 0.995), 4) << beam << ": a beam's end shows at the edge";
     }
     EXPECT_LT(alphaAt(whole, 7.5, 0.8), 8);
 

@@ -131,7 +131,10 @@ void drawRays(QPainter& painter)
             beams.fillPath(beam, Qt::white);
         }
         beams.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        beams.fillRect(disc, radialGradient({}, radius, {{0, faded(light, 0.8)}, {1, faded(light, 0)}}));
+        // Over all of the layer, beyond the disc too, so that no pixel that the disc's edge cuts keeps some
+        // white.
+        beams.fillRect(disc.adjusted(-radius, -radius, radius, radius),
+                       radialGradient({}, radius, {{0, faded(light, 0.8)}, {1, faded(light, 0)}}));
         beams.end();
         layer.setDevicePixelRatio(pixelRatio);
         painter.save();
