@@ -68,6 +68,18 @@ void Clip::setBox(const QRectF& box)
     m_box = box;
 }
 
+void Clip::setScale(double scale)
+{
+    if (scale != this->scale())
+        QGraphicsObject::setScale(scale);
+}
+
+void Clip::setRotation(double degrees)
+{
+    if (degrees != rotation())
+        QGraphicsObject::setRotation(degrees);
+}
+
 QRectF Clip::bounds() const
 {
     QRectF extent = m_box;

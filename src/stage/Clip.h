@@ -80,6 +80,10 @@ public:
     /// The box; for a clip without one, the extent of its visible parts.
     QRectF bounds() const;
     void maskParts() { setFlag(ItemClipsChildrenToShape); }
+    /// Qt repaints what an item covers whenever its scale or turn is set, even to what it was. A clip
+    /// repaints only when they change, so that what is mirrored every frame stands still.
+    void setScale(double scale);
+    void setRotation(double degrees);
 
     /// Whether the stage point lies on the clip while it is shown, enabled and not masked away there.
     bool hit(QPointF stagePoint) const;
