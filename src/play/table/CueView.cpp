@@ -34,22 +34,22 @@ void drawCueShadow(QPainter& painter)
 
 CueView::CueView(Clip& parent)
     : Clip(parent)
-    , m_shadow(lay("cueShadow", add<Picture>({}, cueBox, drawCueShadow), &CueView::m_shadow))
-    , m_stick(lay("cue", add<Picture>({}, cueBox, DrawFunction()), &CueView::m_stick))
-    , m_powerMeter(lay("powerMeter", add<PowerBar>({}, QSizeF(140, 6)), &CueView::m_powerMeter))
+    , m_shadow(lay("cueShadow", add<Picture>({}, cueBox, drawCueShadow), &CueView::m_shadow, true))
+    , m_stick(lay("cue", add<Picture>({}, cueBox, DrawFunction()), &CueView::m_stick, true))
+    , m_powerMeter(lay("powerMeter", add<PowerBar>({}, QSizeF(140, 6)), &CueView::m_powerMeter, false))
     , m_longMeter(add<PowerBar>("pm2", QSizeF(324, 15)))
 {
     m_shadow.picture.setSubPixel();
     m_stick.picture.setSubPixel();
 }
 
-CueView::Laid CueView::lay(const QString& name, Picture& picture, Laid CueView::*self)
+CueView::Laid CueView::lay(const QString& name, Picture& picture, Laid CueView::*self, bool clearEdges)
 {
     // The picture is only a raster to copy from: the band shows it.
     picture.setVisible(false);
     Band& band =
         add<Band>(name, [this, self](QPainter& painter, const QLineF&) { paintLaid(painter, this->*self); });
-    return {picture, band};
+    return {.picture = picture, .band = band, .clearEdges = clearEdges};
 }
 
 void CueView::place(Laid& laid, bool visible, Vec2 pivot, double degrees, QPointF offset)
@@ -74,6 +74,8 @@ void CueView::paintLaid(QPainter& painter, const Laid& laid)
     painter.translate(laid.pivot);
     painter.rotate(laid.degrees);
     painter.translate(laid.offset);
+    // Qt's smoothing of a turned rectangle's edges costs as much again as the turned drawing itself.
+    painter.setRenderHint(QPainter::Antialiasing, !laid.clearEdges);
     laid.picture.paintOn(painter);
 }
 

@@ -24,10 +24,12 @@ private:
         double degrees = 0;
         /// Where the picture lies in the turned frame.
         QPointF offset;
+        /// Nothing is drawn at the picture's edges, so its turned rectangle needs no smoothing.
+        bool clearEdges = false;
     };
 
     void showArt(int cueId);
-    Laid lay(const QString& name, Picture& picture, Laid CueView::*self);
+    Laid lay(const QString& name, Picture& picture, Laid CueView::*self, bool clearEdges);
     static void place(Laid& laid, bool visible, Vec2 pivot, double degrees, QPointF offset);
     static void paintLaid(QPainter& painter, const Laid& laid);
 
