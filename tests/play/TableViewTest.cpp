@@ -4,11 +4,11 @@
 #include "engine/sim/Tables.h"
 #include "profile/Profile.h"
 #include "support/Offscreen.h"
+#include "support/PaintCounter.h"
 #include "ui/frame/ViewManager.h"
 
 #include <gmock/gmock.h>
 
-#include <QPaintEvent>
 #include <QScreen>
 
 namespace brix::test {
@@ -135,24 +135,6 @@ TEST_F(ShownTable, AnUnknownThemeShowsTheDefaultCloth)
     EXPECT_EQ(inTheme(-1), standard);
 }
 
-/// Adds up the pixels that a widget repaints.
-class Repaints final : public QObject {
-public:
-    explicit Repaints(QWidget& surface) { surface.installEventFilter(this); }
-
-    double pixels = 0;
-
-private:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            for (const QRect& rect : static_cast<QPaintEvent*>(event)->region())
-                pixels += static_cast<double>(rect.width()) * rect.height();
-        }
-        return false;
-    }
-};
-
 TEST_F(ShownTable, ATableAtRestRepaintsNothingAndATurnOfTheCueOnlyAboutIt)
 {
     game.showWindow({1136, 640});
@@ -163,17 +145,17 @@ TEST_F(ShownTable, ATableAtRestRepaintsNothingAndATurnOfTheCueOnlyAboutIt)
     play(2);
     runPendingEvents();
 
-    const Repaints repaints(game.window().surface());
+    const PaintCounter repaints(game.window().surface());
     play(10);
     runPendingEvents();
-    EXPECT_EQ(repaints.pixels, 0) << "the balls, the cue and the buttons lie still";
+    EXPECT_EQ(repaints.pixels(), 0) << "the balls, the cue and the buttons lie still";
 
     table.setCrossPos(30, 2000);
     play(1);
     runPendingEvents();
     const QSize window = game.window().surface().size();
-    EXPECT_GT(repaints.pixels, 0);
-    EXPECT_LT(repaints.pixels, 0.1 * window.width() * window.height());
+    EXPECT_GT(repaints.pixels(), 0);
+    EXPECT_LT(repaints.pixels(), 0.1 * window.width() * window.height());
 }
 
 TEST_F(ShownTable, ASweepingGuideLeavesNoTrail)

@@ -3,12 +3,12 @@
 #include "play/BaseGame.h"
 #include "stage/StageWindow.h"
 #include "support/Offscreen.h"
+#include "support/PaintCounter.h"
 #include "tour/Chapters.h"
 #include "ui/frame/ViewManager.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPaintEvent>
 #include <QScreen>
 #include <QWindow>
 
@@ -32,26 +32,6 @@ using namespace test;
 
 constexpr QSize windowSize{1920, 1080};
 constexpr double frameBudgetMs = 1000.0 / 60;
-
-/// Adds up the pixels that the window repaints.
-class PaintCounter final : public QObject {
-public:
-    explicit PaintCounter(QWidget& surface) { surface.installEventFilter(this); }
-
-    double takePixels() { return std::exchange(m_pixels, 0); }
-
-private:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            for (const QRect& rect : static_cast<QPaintEvent*>(event)->region())
-                m_pixels += static_cast<double>(rect.width()) * rect.height();
-        }
-        return false;
-    }
-
-    double m_pixels = 0;
-};
 
 StageWindow& shownWindow()
 {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QPaintEvent>
+#include <QWidget>
+
+#include <utility>
+
+namespace brix::test {
+
+/// Adds up the pixels that a widget repaints.
+class PaintCounter final : public QObject {
+public:
+    explicit PaintCounter(QWidget& surface) { surface.installEventFilter(this); }
+
+    double pixels() const { return m_pixels; }
+    double takePixels() { return std::exchange(m_pixels, 0); }
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            for (const QRect& rect : static_cast<QPaintEvent*>(event)->region())
+                m_pixels += static_cast<double>(rect.width()) * rect.height();
+        }
+        return false;
+    }
+
+    double m_pixels = 0;
+};
+
+} // namespace brix::test
