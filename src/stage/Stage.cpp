@@ -25,6 +25,9 @@ constexpr qint64 frameWorkNs = 12'000'000;
 /// What rasterising ahead may take however long the rest of the frame is, so that a screen being prepared
 /// still comes in while something costly runs every frame.
 constexpr qint64 leastShareNs = 1'000'000;
+/// A frame that has worked longer than this before its paint shows nothing that has just been prepared:
+/// the first paint of a screen or popup is the costliest of its frames, and is left a frame of its own.
+constexpr qint64 showLeewayNs = 2'000'000;
 
 void collectPictures(Clip& clip, std::vector<QPointer<Picture>>& found)
 {
@@ -113,10 +116,10 @@ Stage::Stage(Clock& clock, QSizeF size, Language language)
         tweening.start();
         m_tweener.advance();
         // A frame that built a screen in a timer or a tween, or that paints much, has less time for the rest.
-        const qint64 othersNs =
-            clock.timersSpentNs() + tweening.nsecsElapsed() + std::exchange(m_lastPaintNs, 0);
+        const qint64 beforeNs = clock.timersSpentNs() + tweening.nsecsElapsed();
+        const qint64 othersNs = beforeNs + std::exchange(m_lastPaintNs, 0);
         m_aheadSpentNs = prepareBudgetNs - std::clamp(frameWorkNs - othersNs, leastShareNs, prepareBudgetNs);
-        prepareSome();
+        prepareSome(beforeNs);
         rasteriseAwaited(false);
     });
 }
@@ -147,7 +150,7 @@ void Stage::prepare(std::vector<Clip*> clips, QObject& context, Callback ready)
     m_preparing.push_back(std::move(preparing));
 }
 
-void Stage::prepareSome()
+void Stage::prepareSome(qint64 beforeNs)
 {
     QElapsedTimer spent;
     spent.start();
@@ -182,6 +185,9 @@ void Stage::prepareSome()
             first.left->insert(first.left->begin(), aside.rbegin(), aside.rend());
         });
         if (!first.left->empty())
+            break;
+        // Shown at the next frame, however long that one has worked.
+        if (!std::exchange(first.finished, true) && beforeNs + spent.nsecsElapsed() > showLeewayNs)
             break;
         Preparing done = std::move(first);
         m_preparing.erase(m_preparing.begin());

@@ -114,9 +114,13 @@ private:
         Callback ready;
         std::optional<std::vector<QPointer<Picture>>> left;
         std::optional<Withheld> withheld;
+        /// Its pictures are all made.
+        bool finished = false;
     };
 
-    void prepareSome();
+    /// Rasterises what is being prepared, in what is left of the frame's share, and shows what is ready;
+    /// `beforeNs` is what the frame has spent already.
+    void prepareSome(qint64 beforeNs);
     /// Shows again what `preparing` kept from sight.
     void show(const Preparing& preparing);
     /// Keeps what is new from sight until its pictures are made, without touching what its code sees.

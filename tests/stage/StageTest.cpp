@@ -308,6 +308,19 @@ TEST_F(StageTest, ABandShowsWhatOneDrawingWouldInPiecesThatHugTheLine)
     }
 }
 
+/// A picture of one colour that takes about `ms` to draw.
+DrawFunction slowFill(QRectF area, QColor color, int ms, int& drawn)
+{
+    return [area, color, ms, &drawn](QPainter& painter) {
+        QElapsedTimer spent;
+        spent.start();
+        while (spent.nsecsElapsed() < ms * 1'000'000LL) {
+        }
+        ++drawn;
+        painter.fillRect(area, color);
+    };
+}
+
 TEST_F(StageTest, APreparedClipComesInWholeAfterAFewPicturesAFrame)
 {
     StageWindow window(stage, platform.lifecycle);
@@ -340,6 +353,28 @@ TEST_F(StageTest, APreparedClipComesInWholeAfterAFewPicturesAFrame)
     platform.runFrames(2);
     EXPECT_EQ(drawn, pictures) << "painting drew them again";
     EXPECT_EQ(window.grab().toImage().pixelColor(410, 110), QColor(Qt::green));
+
+    // A popup whose last picture took the frame some milliseconds is shown at the next frame, which has
+    // all its time for the popup's first paint; one that cost next to nothing is shown at once. However
+    // long every frame works, it is shown at the next.
+    const struct {
+        int pictureMs;
+        int timersMs;
+    } frames[] = {{3, 0}, {0, 0}, {0, 3}};
+    for (const auto& [pictureMs, timersMs] : frames) {
+        SCOPED_TRACE(testing::Message() << pictureMs << " ms, timers " << timersMs << " ms");
+        int made = 0;
+        Clip& late = root.add<Clip>({});
+        const Timer busy = late.every(Clock::frameMs, [timersMs] { QThread::msleep(timersMs); });
+        stage.prepare({&late}, late, [] {});
+        late.add<Picture>({}, QRectF(0, 200, 20, 20), slowFill({0, 200, 20, 20}, Qt::green, pictureMs, made));
+        platform.runFrames(1);
+        EXPECT_EQ(made, 1);
+        EXPECT_EQ(late.isVisible(), pictureMs + timersMs == 0);
+        platform.runFrames(1);
+        EXPECT_TRUE(late.isVisible());
+        late.remove();
+    }
 
     // Nothing waits without a window, and nothing is told once its context is gone.
     window.hide();
@@ -385,19 +420,6 @@ void spendOnWhatIsReached(const QPainter& painter, const QRectF& area, qint64 wh
     while (spent.nsecsElapsed() <
            wholeNs * reached.width() * reached.height() / (area.width() * area.height())) {
     }
-}
-
-/// A picture of one colour that takes about `ms` to draw.
-DrawFunction slowFill(QRectF area, QColor color, int ms, int& drawn)
-{
-    return [area, color, ms, &drawn](QPainter& painter) {
-        QElapsedTimer spent;
-        spent.start();
-        while (spent.nsecsElapsed() < ms * 1'000'000LL) {
-        }
-        ++drawn;
-        painter.fillRect(area, color);
-    };
 }
 
 TEST_F(StageTest, WhatComesUnpreparedWaitsHiddenUntilItsPicturesAreMade)
