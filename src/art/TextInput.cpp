@@ -13,6 +13,24 @@ namespace {
 
 constexpr double tallestLine = 70;
 
+/// The input's widget, which is not painted on its own while the input is drawn flat with what holds it.
+class InputProxy final : public QGraphicsProxyWidget {
+public:
+    explicit InputProxy(Clip& input)
+        : QGraphicsProxyWidget(&input)
+        , m_stage(input.stage())
+    {}
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override
+    {
+        if (!m_stage.flats().isDrawnFlat(*this))
+            QGraphicsProxyWidget::paint(painter, option, widget);
+    }
+
+private:
+    const Stage& m_stage;
+};
+
 QPalette inputPalette()
 {
     QPalette colors;
@@ -45,7 +63,7 @@ TextInput::TextInput(Clip& parent, double width, double height, const Text& plac
     editor->setMinimumSize(1, 1);
     editor->setFocus(); // Within its proxy, which otherwise has nobody to hand the input method to.
 
-    auto* proxy = new QGraphicsProxyWidget(this);
+    auto* proxy = new InputProxy(*this);
     proxy->setWidget(editor);
     stage().embedWidget(*proxy);
     proxy->setGeometry(box().adjusted(12, 6, -12, -6));
@@ -59,7 +77,10 @@ QWidget* TextInput::makeLine(const QString& placeholder, int maxLength)
     m_line->setFrame(false);
     m_line->setMaxLength(maxLength);
     m_line->setPlaceholderText(placeholder);
-    connect(m_line, &QLineEdit::textChanged, this, &TextInput::changed);
+    connect(m_line, &QLineEdit::textChanged, this, [this] {
+        stage().flats().lookChanged(*this);
+        emit changed();
+    });
     connect(m_line, &QLineEdit::returnPressed, this, &TextInput::submitted);
     return m_line;
 }
@@ -75,6 +96,7 @@ QWidget* TextInput::makeArea(const QString& placeholder, int maxLength)
             setText(text().left(maxLength));
         else
             emit changed();
+        stage().flats().lookChanged(*this);
     });
     return m_area;
 }

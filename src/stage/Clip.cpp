@@ -16,6 +16,11 @@ Clip::Clip(Clip& parent)
     setParentItem(&parent);
 }
 
+void Clip::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    m_stage.flats().paint(*this, *painter);
+}
+
 void Clip::remove()
 {
     if (std::exchange(m_removed, true))

@@ -104,7 +104,8 @@ public:
     QMetaObject::Connection onFrame(Callback callback);
 
     QRectF boundingRect() const override { return m_box; }
-    void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
+    /// A plain clip draws nothing, unless it is drawn flat.
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 
 signals:
     /// On this clip or on one of its parts.

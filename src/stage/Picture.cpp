@@ -154,7 +154,8 @@ bool Picture::isLargeAndScaling(const QTransform& toPixels) const
     // Folded, as a menu that unfolds is, or turned.
     if (!areClose(toPixels.m11(), toPixels.m22()) || toPixels.isRotating())
         return true;
-    for (const Clip* clip = this; clip; clip = clip->parentClip()) {
+    // Into a flat raster, it is drawn as it will stand when the tween is over.
+    for (const Clip* clip = this; clip && clip != stage().flats().beingMade(); clip = clip->parentClip()) {
         if (stage().tweener().peakScale(*clip))
             return true;
     }
@@ -165,7 +166,8 @@ bool Picture::isLargeAndScaling(const QTransform& toPixels) const
 double Picture::restingZoom() const
 {
     double zoom = 1;
-    for (const Clip* clip = this; clip; clip = clip->parentClip()) {
+    // What a flat raster is being made of is drawn at its larger end already.
+    for (const Clip* clip = this; clip && clip != stage().flats().beingMade(); clip = clip->parentClip()) {
         if (const auto peak = stage().tweener().peakScale(*clip))
             zoom *= *peak / std::abs(clip->scale());
     }
@@ -357,7 +359,8 @@ bool Picture::prepareAside(const Wanted& wanted)
 
 void Picture::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    paintOn(*painter);
+    if (!stage().flats().isDrawnFlat(*this))
+        paintOn(*painter);
 }
 
 bool Picture::makeRaster(const QTransform& toPixels, bool inWindow)
@@ -438,8 +441,16 @@ Canvas::Canvas(Clip& parent, const QRectF& box, DrawFunction draw)
     setBox(box);
 }
 
+void Canvas::redraw()
+{
+    stage().flats().lookChanged(*this);
+    update();
+}
+
 void Canvas::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
+    if (stage().flats().isDrawnFlat(*this))
+        return;
     prepare(*painter);
     m_draw(*painter);
 }

@@ -60,6 +60,8 @@ public:
     bool hasCurrentRaster() const;
     /// Whether the picture has been painted at least once.
     bool wasPainted() const { return m_painted; }
+    /// Changes whenever the raster does.
+    qint64 rasterKey() const { return m_raster.cacheKey(); }
 
 protected:
     /// For a subclass that overrides `draw`.
@@ -135,10 +137,12 @@ private:
 };
 
 /// A clip that is painted afresh whenever it is shown: for a few strokes that change on every frame.
-/// Call `update` after a change.
 class Canvas : public Clip {
 public:
     Canvas(Clip& parent, const QRectF& box, DrawFunction draw);
+
+    /// Paints it again, after a change to what the drawing paints.
+    void redraw();
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 

@@ -314,6 +314,7 @@ void Stage::paintWindow(const std::function<void()>& paint)
 {
     if (!m_paintingWhole)
         rasteriseAwaited(true);
+    m_flats.refresh();
     m_paintingWindow = !m_paintingWhole;
     QElapsedTimer painting;
     painting.start();

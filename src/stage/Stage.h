@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stage/Clip.h"
+#include "stage/Flats.h"
 #include "stage/PaintThread.h"
 
 #include <QCache>
@@ -68,6 +69,9 @@ public:
     /// only, so while one lives the window is painted there.
     void embedWidget(QObject& widget);
     bool embedsWidgets() const { return m_widgets > 0; }
+    /// What is drawn flat while it grows or shrinks.
+    Flats& flats() { return m_flats; }
+    const Flats& flats() const { return m_flats; }
     /// Says that the clip paints every pixel of the stage while it is shown whole: beneath it, nothing need
     /// be painted.
     void addCover(Clip& cover);
@@ -147,6 +151,7 @@ private:
     bool m_paintingWhole = false;
     int m_widgets = 0;
     std::vector<QPointer<Clip>> m_covers;
+    Flats m_flats{*this};
 
     QPointF m_pointer;
     QPointF m_pressPoint;

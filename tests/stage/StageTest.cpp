@@ -694,5 +694,70 @@ TEST_F(StageTest, APictureDrawnAsideIsMadeThoughWhatHoldsItIsScaledAnewEveryFram
     EXPECT_EQ(window.grab().toImage().pixelColor(400, 300), QColor(Qt::magenta));
 }
 
+TEST_F(StageTest, AClipDrawnFlatIsCopiedWholeWhileItGrowsUntilAPartChanges)
+{
+    StageWindow window(stage, platform.lifecycle);
+    window.show();
+    runPendingEvents();
+    Clip& popup = root.add<Clip>({}).at(500, 300);
+    Picture& square = popup.add<Picture>({}, QRectF(-100, -50, 80, 80), [](QPainter& painter) {
+        painter.fillRect(QRectF(-100, -50, 80, 80), Qt::red);
+    });
+    int strokes = 0;
+    popup.add<Canvas>({}, QRectF(20, -50, 80, 80), [&strokes](QPainter& painter) {
+        ++strokes;
+        painter.fillRect(QRectF(20, -50, 80, 80), Qt::blue);
+    });
+    stage.flats().add(popup);
+    const auto shown = [&](QPointF point) {
+        return window.grab().toImage().pixelColor(popup.mapToScene(point).toPoint());
+    };
+    const auto grow = [&] {
+        popup.setScale(0.5);
+        popup.tween(0.5).scale(1).ease(Ease::Linear);
+        platform.runFrames(2);
+        strokes = 0;
+    };
+
+    // While it grows, what the window shows is one raster, drawn once at the size it grows to.
+    grow();
+    for (int frame = 0; frame < 10; ++frame) {
+        platform.runFrames(1);
+        EXPECT_EQ(shown({-60, -10}), QColor(Qt::red));
+        EXPECT_EQ(shown({60, -10}), QColor(Qt::blue));
+    }
+    EXPECT_EQ(strokes, 0) << "its parts were drawn each on its own";
+    platform.runSeconds(0.5);
+    shown({});
+    EXPECT_GT(strokes, 0) << "at rest, its parts are drawn again";
+
+    // A part that moves, or is drawn anew, shows as it is from then on.
+    const struct {
+        const char* how;
+        std::function<void()> change;
+        QPointF where;
+        QColor seen;
+    } changes[] = {
+        {"moved", [&] { square.setY(100); }, {-60, 90}, Qt::red},
+        {"drawn anew",
+         [&] {
+             square.setDrawing(
+                 [](QPainter& painter) { painter.fillRect(QRectF(-100, -50, 80, 180), Qt::green); });
+         },
+         {-60, -10},
+         Qt::green},
+    };
+    for (const auto& [how, change, where, seen] : changes) {
+        SCOPED_TRACE(how);
+        grow();
+        change();
+        platform.runFrames(2);
+        EXPECT_EQ(shown(where), seen);
+        EXPECT_GT(strokes, 0);
+        square.setY(0);
+        platform.runSeconds(0.5);
+    }
+}
+
 } // namespace
 } // namespace brix::test

@@ -109,7 +109,7 @@ void GuideView::mirror(const GuideDrawing& drawing)
     }
 
     m_marks.setBox(extentOfMarks(drawing));
-    m_marks.update();
+    m_marks.redraw();
 }
 
 void GuideView::drawMarks(QPainter& painter) const

@@ -26,6 +26,8 @@ Dialog::Dialog(Services& services, const DialogStyle& style)
     setPos(services.view.centre());
     setScale(shutScale);
     services.view.addPopUp(*this);
+    // Growing and shrinking, it is copied whole in each frame.
+    services.stage.flats().add(*this);
     tween(openSeconds).delay(style.openDelay).scale(openScale()).ease(style.openEase).then([this] {
         onOpened();
     });

@@ -26,7 +26,7 @@ ScrollList::ScrollList(Clip& parent, const ViewManager& view, const QRectF& wind
     m_thumb.setDeaf();
 
     const auto moved = [this] {
-        m_thumb.update();
+        m_thumb.redraw();
         buildRowsInSight();
         emit scrolled();
     };
@@ -39,7 +39,7 @@ ScrollList::ScrollList(Clip& parent, const ViewManager& view, const QRectF& wind
 void ScrollList::setLength(double length)
 {
     m_length = length;
-    m_thumb.update();
+    m_thumb.redraw();
 }
 
 void ScrollList::setRows(int count, double pitch, std::function<Clip&(Clip&, int)> build)

@@ -4,6 +4,7 @@
 
 namespace brix {
 
+class Canvas;
 class ViewManager;
 
 struct ScrollStyle {
@@ -55,7 +56,7 @@ private:
     const ViewManager& m_view;
     ScrollStyle m_style;
     Clip& m_content = add<Clip>("content");
-    Clip& m_thumb;
+    Canvas& m_thumb;
     double m_length = 0;
     std::function<Clip&(Clip&, int)> m_buildRow;
     double m_rowPitch = 0;

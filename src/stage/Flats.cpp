@@ -1,0 +1,276 @@
+#include "stage/Flats.h"
+
+#include "stage/Picture.h"
+#include "stage/Stage.h"
+
+#include <QGraphicsProxyWidget>
+#include <QStyleOptionGraphicsItem>
+
+#include <cstring>
+#include <functional>
+
+namespace brix {
+namespace {
+
+/// A raster of more than this many windows' worth of pixels is not worth making.
+constexpr double mostWindows = 2;
+/// How much of a raster's memory is taken in a frame ahead of its first paint.
+constexpr qsizetype touchBytes = 1 << 20;
+
+/// Whether the item is drawn alike from one paint to the next for as long as its place and its raster stay,
+/// and it says nothing else of a change: a clip that draws nothing, a picture, a canvas or a text input.
+bool drawsPredictably(const QGraphicsItem& item)
+{
+    return (item.flags() & QGraphicsItem::ItemHasNoContents) || dynamic_cast<const Picture*>(&item) ||
+           dynamic_cast<const Canvas*>(&item) || dynamic_cast<const QGraphicsProxyWidget*>(&item);
+}
+
+template <class Value>
+void mix(std::size_t& seed, const Value& value)
+{
+    seed ^= std::hash<Value>{}(value) + 0x9e3779b97f4a7c15U + (seed << 6) + (seed >> 2);
+}
+
+/// Where the parts within the item stand and what they show, summed up; nothing if one of them draws what
+/// this cannot tell.
+std::optional<std::size_t> lookOf(const QGraphicsItem& item)
+{
+    std::size_t look = 0;
+    for (const QGraphicsItem* part : item.childItems()) {
+        mix(look, part);
+        const bool visible = part->isVisibleTo(&item);
+        mix(look, visible);
+        if (!visible)
+            continue;
+        if (!drawsPredictably(*part))
+            return std::nullopt;
+        const QTransform placed = part->itemTransform(&item);
+        for (const double value : {placed.m11(), placed.m12(), placed.m21(), placed.m22(), placed.dx(),
+                                   placed.dy(), part->opacity(), part->zValue()})
+            mix(look, value);
+        mix(look, part->flags().toInt());
+        if (const auto* picture = dynamic_cast<const Picture*>(part))
+            mix(look, picture->rasterKey());
+        const auto within = lookOf(*part);
+        if (!within)
+            return std::nullopt;
+        mix(look, *within);
+    }
+    return look;
+}
+
+/// What the item and its shown parts cover, in its own units, as far as the masks among them let through.
+QRectF shownArea(const QGraphicsItem& item)
+{
+    QRectF area = item.flags() & QGraphicsItem::ItemHasNoContents ? QRectF() : item.boundingRect();
+    for (const QGraphicsItem* part : item.childItems()) {
+        if (part->isVisibleTo(&item) && part->opacity() > 0)
+            area |= part->itemTransform(&item).mapRect(shownArea(*part));
+    }
+    if (item.flags() & QGraphicsItem::ItemClipsChildrenToShape)
+        area &= item.boundingRect();
+    return area;
+}
+
+bool isStackedBehind(const QGraphicsItem& part)
+{
+    return part.zValue() < 0 || (part.flags() & QGraphicsItem::ItemStacksBehindParent);
+}
+
+void paintItem(QGraphicsItem& item, QPainter& painter, double opacity);
+
+/// Paints the parts of `holder` that Qt paints before it, or those after it.
+void paintParts(const QGraphicsItem& holder, QPainter& painter, double opacity, bool behind)
+{
+    for (QGraphicsItem* part : holder.childItems()) {
+        if (isStackedBehind(*part) == behind)
+            paintItem(*part, painter, opacity);
+    }
+}
+
+/// Paints the item and its parts as the window would, with the painter in the units of what holds it.
+void paintItem(QGraphicsItem& item, QPainter& painter, double opacity)
+{
+    opacity *= item.opacity();
+    if (!item.isVisible() || opacity <= 0)
+        return;
+    painter.save();
+    painter.setWorldTransform(item.itemTransform(item.parentItem()), true);
+    if (item.flags() & QGraphicsItem::ItemClipsChildrenToShape)
+        painter.setClipPath(item.shape(), Qt::IntersectClip);
+    paintParts(item, painter, opacity, true);
+    if (!(item.flags() & QGraphicsItem::ItemHasNoContents)) {
+        painter.save();
+        painter.setOpacity(opacity);
+        QStyleOptionGraphicsItem option;
+        option.exposedRect = item.boundingRect();
+        option.rect = option.exposedRect.toAlignedRect();
+        item.paint(&painter, &option, nullptr);
+        painter.restore();
+    }
+    paintParts(item, painter, opacity, false);
+    painter.restore();
+}
+
+} // namespace
+
+void Flats::add(Clip& clip)
+{
+    // Set once: whenever it changes, Qt repaints far more than the clip.
+    clip.setFlag(QGraphicsItem::ItemHasNoContents, false);
+    m_flats.push_back({.clip = &clip});
+}
+
+void Flats::refresh()
+{
+    std::erase_if(m_flats, [](const Flat& flat) { return !flat.clip || flat.clip->isRemoved(); });
+    for (Flat& flat : m_flats) {
+        Clip& clip = *flat.clip;
+        const auto peak = m_stage.tweener().peakScale(clip);
+        if (!peak || m_stage.pixelsPerUnit() <= 0) {
+            drop(flat);
+            flat.givenUp = false;
+            continue;
+        }
+        if (flat.givenUp) {
+            drop(flat);
+            continue;
+        }
+        const auto placement = placementOf(clip, *peak);
+        // While the stage keeps the clip from sight for its pictures to be made, the memory for its raster
+        // is taken a band at a time: taken at once, it would cost the first frame several milliseconds.
+        if (!clip.isVisible() || clip.effectiveOpacity() <= 0) {
+            drop(flat);
+            if (placement) {
+                reserve(flat, placement->pixels.size());
+                touchSome(flat);
+            }
+            continue;
+        }
+        if (!placement) {
+            drop(flat);
+            flat.givenUp = true;
+            continue;
+        }
+        const auto look = lookOf(clip);
+        if (flat.shown && look == flat.look)
+            continue;
+        if (flat.shown || !look) {
+            drop(flat);
+            flat.givenUp = true;
+            continue;
+        }
+        make(flat, *placement);
+        flat.look = *look;
+        flat.shown = true;
+    }
+}
+
+std::optional<Flats::Placement> Flats::placementOf(const Clip& clip, double peakScale) const
+{
+    const double pixelsPerUnit = m_stage.pixelsPerUnit();
+    const QTransform toPixels = clip.sceneTransform() * QTransform::fromScale(pixelsPerUnit, pixelsPerUnit);
+    if (toPixels.isRotating() || toPixels.m11() <= 0 || std::abs(toPixels.m11() - toPixels.m22()) > 1e-6 ||
+        clip.scale() <= 0)
+        return std::nullopt;
+    // As large as it will be, as that is where it comes to rest, and as its pictures are made for.
+    double scale = toPixels.m11() * peakScale / clip.scale();
+    for (const Clip* holder = clip.parentClip(); holder; holder = holder->parentClip()) {
+        if (const auto peak = m_stage.tweener().peakScale(*holder))
+            scale *= *peak / std::abs(holder->scale());
+    }
+    const QRect pixels = QTransform::fromScale(scale, scale).mapRect(shownArea(clip)).toAlignedRect();
+    const QSizeF window = m_stage.size() * pixelsPerUnit;
+    if (pixels.isEmpty() || static_cast<double>(pixels.width()) * pixels.height() >
+                                mostWindows * window.width() * window.height())
+        return std::nullopt;
+    return Placement{.pixels = pixels, .scale = scale};
+}
+
+void Flats::reserve(Flat& flat, QSize size)
+{
+    if (flat.raster.size() == size)
+        return;
+    flat.raster = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    flat.touchedRows = 0;
+}
+
+void Flats::touchSome(Flat& flat)
+{
+    const qsizetype rowBytes = flat.raster.bytesPerLine();
+    const int rows = std::min(flat.raster.height() - flat.touchedRows,
+                              static_cast<int>(std::max<qsizetype>(1, touchBytes / rowBytes)));
+    if (rows > 0)
+        std::memset(flat.raster.scanLine(flat.touchedRows), 0, rows * rowBytes);
+    flat.touchedRows += rows;
+}
+
+void Flats::make(Flat& flat, const Placement& placement)
+{
+    Clip& clip = *flat.clip;
+    reserve(flat, placement.pixels.size());
+    flat.raster.fill(Qt::transparent);
+    flat.touchedRows = flat.raster.height();
+    flat.pixels = placement.pixels;
+    flat.scale = placement.scale;
+    const auto draw = [&] {
+        QPainter painter(&flat.raster);
+        painter.translate(-flat.pixels.topLeft());
+        painter.scale(flat.scale, flat.scale);
+        paintParts(clip, painter, 1, true);
+        paintParts(clip, painter, 1, false);
+    };
+    m_beingMade = &clip;
+    if (m_stage.embedsWidgets())
+        draw();
+    else
+        m_stage.draw(draw);
+    m_beingMade = nullptr;
+}
+
+void Flats::drop(Flat& flat)
+{
+    if (!std::exchange(flat.shown, false))
+        return;
+    // What the raster showed is painted again from the parts.
+    flat.clip->update(QTransform::fromScale(1 / flat.scale, 1 / flat.scale).mapRect(QRectF(flat.pixels)));
+}
+
+bool Flats::isDrawnFlat(const QGraphicsItem& part) const
+{
+    if (std::ranges::none_of(m_flats, &Flat::shown))
+        return false;
+    for (const QGraphicsItem* holder = part.parentItem(); holder; holder = holder->parentItem()) {
+        for (const Flat& flat : m_flats) {
+            if (flat.clip == holder && flat.shown)
+                return holder != m_beingMade;
+        }
+    }
+    return false;
+}
+
+void Flats::paint(const Clip& clip, QPainter& painter) const
+{
+    if (&clip == m_beingMade)
+        return;
+    for (const Flat& flat : m_flats) {
+        if (flat.clip != &clip || !flat.shown)
+            continue;
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(
+            QRectF(QPointF(flat.pixels.topLeft()) / flat.scale, QSizeF(flat.pixels.size()) / flat.scale),
+            flat.raster);
+    }
+}
+
+void Flats::lookChanged(const QGraphicsItem& part)
+{
+    for (Flat& flat : m_flats) {
+        if (flat.shown && flat.clip->isAncestorOf(&part)) {
+            drop(flat);
+            flat.givenUp = true;
+        }
+    }
+}
+
+} // namespace brix

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+
+#include <optional>
+#include <vector>
+
+class QGraphicsItem;
+class QPainter;
+
+namespace brix {
+
+class Clip;
+class Stage;
+
+/// The clips that are drawn flat while a tween scales them: each with all its parts from one raster of
+/// them all, made at the larger end of the tween. A popup that grows open then copies one picture a frame,
+/// not each of its parts scaled.
+///
+/// While a part moves, changes, comes or goes, the raster would show what was: from then until the tween
+/// ends, the parts are drawn each on its own again.
+class Flats {
+public:
+    explicit Flats(Stage& stage)
+        : m_stage(stage)
+    {}
+
+    /// For a clip that draws nothing itself.
+    void add(Clip& clip);
+    /// Before a paint of the window: makes the rasters that it will show, and drops those that it will not.
+    void refresh();
+    /// Whether the item is drawn as a part of what holds it, and so not on its own.
+    bool isDrawnFlat(const QGraphicsItem& part) const;
+    /// The clip whose raster is being made now, which its parts are drawn into as it will stand at the
+    /// larger end of its tween.
+    const Clip* beingMade() const { return m_beingMade; }
+    /// Draws the clip's raster, if it is drawn flat now.
+    void paint(const Clip& clip, QPainter& painter) const;
+    /// Says that what the part shows has changed in a way that its place and its raster do not tell, such as
+    /// the text in an input.
+    void lookChanged(const QGraphicsItem& part);
+
+private:
+    struct Placement {
+        QRect pixels;
+        double scale;
+    };
+
+    struct Flat {
+        QPointer<Clip> clip;
+        /// Kept for as long as the clip lives, for its next tween: shrinking shut, say.
+        QImage raster;
+        /// The rows of the raster whose memory is in use.
+        int touchedRows = 0;
+        /// Drawn in place of the parts.
+        bool shown = false;
+        /// What the raster holds, in device pixels at `scale` to a unit of the clip.
+        QRect pixels;
+        double scale = 0;
+        /// What the parts looked like when the raster was made.
+        std::optional<std::size_t> look;
+        /// Drawn part by part for the rest of the tween.
+        bool givenUp = false;
+    };
+
+    /// Where the raster would go, in device pixels at the larger end of the tween; nothing if it is turned,
+    /// say, or far larger than the window.
+    std::optional<Placement> placementOf(const Clip& clip, double peakScale) const;
+    static void reserve(Flat& flat, QSize size);
+    /// Takes the memory of some more rows.
+    static void touchSome(Flat& flat);
+    void make(Flat& flat, const Placement& placement);
+    /// Draws the clip's parts on their own from the next paint.
+    static void drop(Flat& flat);
+
+    Stage& m_stage;
+    std::vector<Flat> m_flats;
+    const Clip* m_beingMade = nullptr;
+};
+
+} // namespace brix
