@@ -132,32 +132,24 @@ void Flats::refresh()
             flat.givenUp = false;
             continue;
         }
-        if (flat.givenUp) {
-            drop(flat);
+        if (flat.givenUp)
             continue;
-        }
         const auto placement = placementOf(clip, *peak);
+        const auto look = lookOf(clip);
         // While the stage keeps the clip from sight for its pictures to be made, the memory for its raster
         // is taken a band at a time: taken at once, it would cost the first frame several milliseconds.
         if (!clip.isVisible() || clip.effectiveOpacity() <= 0) {
             drop(flat);
-            if (placement) {
+            if (placement && look) {
                 reserve(flat, placement->pixels.size());
                 touchSome(flat);
             }
             continue;
         }
-        if (!placement) {
-            drop(flat);
-            flat.givenUp = true;
-            continue;
-        }
-        const auto look = lookOf(clip);
         if (flat.shown && look == flat.look)
             continue;
-        if (flat.shown || !look) {
-            drop(flat);
-            flat.givenUp = true;
+        if (flat.shown || !placement || !look) {
+            giveUp(flat);
             continue;
         }
         make(flat, *placement);
@@ -209,11 +201,11 @@ void Flats::make(Flat& flat, const Placement& placement)
 {
     Clip& clip = *flat.clip;
     reserve(flat, placement.pixels.size());
-    flat.raster.fill(Qt::transparent);
     flat.touchedRows = flat.raster.height();
     flat.pixels = placement.pixels;
     flat.scale = placement.scale;
     const auto draw = [&] {
+        flat.raster.fill(Qt::transparent);
         QPainter painter(&flat.raster);
         painter.translate(-flat.pixels.topLeft());
         painter.scale(flat.scale, flat.scale);
@@ -226,6 +218,13 @@ void Flats::make(Flat& flat, const Placement& placement)
     else
         m_stage.draw(draw);
     m_beingMade = nullptr;
+}
+
+void Flats::giveUp(Flat& flat)
+{
+    drop(flat);
+    flat.givenUp = true;
+    flat.raster = {};
 }
 
 void Flats::drop(Flat& flat)
@@ -266,10 +265,9 @@ void Flats::paint(const Clip& clip, QPainter& painter) const
 void Flats::lookChanged(const QGraphicsItem& part)
 {
     for (Flat& flat : m_flats) {
-        if (flat.shown && flat.clip->isAncestorOf(&part)) {
-            drop(flat);
-            flat.givenUp = true;
-        }
+        // A clip removed in the frame is let go at the next paint.
+        if (flat.clip && flat.shown && flat.clip->isAncestorOf(&part))
+            giveUp(flat);
     }
 }
 

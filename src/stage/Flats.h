@@ -49,7 +49,7 @@ private:
 
     struct Flat {
         QPointer<Clip> clip;
-        /// Kept for as long as the clip lives, for its next tween: shrinking shut, say.
+        /// Kept for as long as the clip lives, for its next tween, such as shrinking shut, unless given up.
         QImage raster;
         /// The rows of the raster whose memory is in use.
         int touchedRows = 0;
@@ -73,6 +73,8 @@ private:
     void make(Flat& flat, const Placement& placement);
     /// Draws the clip's parts on their own from the next paint.
     static void drop(Flat& flat);
+    /// As `drop`, until the tween ends, and lets the raster go.
+    static void giveUp(Flat& flat);
 
     Stage& m_stage;
     std::vector<Flat> m_flats;

@@ -355,12 +355,11 @@ TEST_F(StageTest, APreparedClipComesInWholeAfterAFewPicturesAFrame)
     EXPECT_EQ(window.grab().toImage().pixelColor(410, 110), QColor(Qt::green));
 
     // A popup whose last picture took the frame some milliseconds is shown at the next frame, which has
-    // all its time for the popup's first paint; one that cost next to nothing is shown at once. However
-    // long every frame works, it is shown at the next.
+    // all its time for the popup's first paint, however long that one works.
     const struct {
         int pictureMs;
         int timersMs;
-    } frames[] = {{3, 0}, {0, 0}, {0, 3}};
+    } frames[] = {{3, 0}, {0, 3}};
     for (const auto& [pictureMs, timersMs] : frames) {
         SCOPED_TRACE(testing::Message() << pictureMs << " ms, timers " << timersMs << " ms");
         int made = 0;
@@ -370,7 +369,7 @@ TEST_F(StageTest, APreparedClipComesInWholeAfterAFewPicturesAFrame)
         late.add<Picture>({}, QRectF(0, 200, 20, 20), slowFill({0, 200, 20, 20}, Qt::green, pictureMs, made));
         platform.runFrames(1);
         EXPECT_EQ(made, 1);
-        EXPECT_EQ(late.isVisible(), pictureMs + timersMs == 0);
+        EXPECT_FALSE(late.isVisible());
         platform.runFrames(1);
         EXPECT_TRUE(late.isVisible());
         late.remove();
@@ -719,12 +718,17 @@ TEST_F(StageTest, AClipDrawnFlatIsCopiedWholeWhileItGrowsUntilAPartChanges)
         strokes = 0;
     };
 
-    // While it grows, what the window shows is one raster, drawn once at the size it grows to.
+    // While it grows, what the window shows is one raster, drawn once at the size it grows to, in place.
     grow();
     for (int frame = 0; frame < 10; ++frame) {
         platform.runFrames(1);
+        SCOPED_TRACE(popup.scale());
         EXPECT_EQ(shown({-60, -10}), QColor(Qt::red));
+        EXPECT_EQ(shown({-95, 25}), QColor(Qt::red));
+        EXPECT_EQ(shown({-105, 25}), Stage::bareColor);
         EXPECT_EQ(shown({60, -10}), QColor(Qt::blue));
+        EXPECT_EQ(shown({95, -45}), QColor(Qt::blue));
+        EXPECT_EQ(shown({105, -45}), Stage::bareColor);
     }
     EXPECT_EQ(strokes, 0) << "its parts were drawn each on its own";
     platform.runSeconds(0.5);
@@ -750,6 +754,8 @@ TEST_F(StageTest, AClipDrawnFlatIsCopiedWholeWhileItGrowsUntilAPartChanges)
     for (const auto& [how, change, where, seen] : changes) {
         SCOPED_TRACE(how);
         grow();
+        platform.runFrames(1);
+        ASSERT_EQ(strokes, 0) << "not drawn flat";
         change();
         platform.runFrames(2);
         EXPECT_EQ(shown(where), seen);
@@ -757,6 +763,15 @@ TEST_F(StageTest, AClipDrawnFlatIsCopiedWholeWhileItGrowsUntilAPartChanges)
         square.setY(0);
         platform.runSeconds(0.5);
     }
+
+    // One that goes while it is drawn flat is let go, whatever changes before the next paint.
+    Canvas& elsewhere = root.add<Canvas>({}, QRectF(0, 0, 10, 10), [](QPainter&) {});
+    grow();
+    popup.remove();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // Gone before any paint.
+    elsewhere.redraw();
+    platform.runFrames(2);
+    EXPECT_EQ(window.grab().toImage().pixelColor(440, 290), Stage::bareColor);
 }
 
 } // namespace
