@@ -136,14 +136,14 @@ void Flats::refresh()
             continue;
         const auto placement = placementOf(clip, *peak);
         const auto look = lookOf(clip);
-        // While the stage keeps the clip from sight for its pictures to be made, the memory for its raster
-        // is taken a band at a time: taken at once, it would cost the first frame several milliseconds.
+        // Parts that move on every frame, such as a shine that turns, would make a raster only to give it
+        // up: one is made once the parts have kept still since the last paint.
+        const bool still =
+            look && look == std::exchange(flat.seen, look) && !m_stage.tweener().isTweeningWithin(clip);
         if (!clip.isVisible() || clip.effectiveOpacity() <= 0) {
             drop(flat);
-            if (placement && look) {
-                reserve(flat, placement->pixels.size());
-                touchSome(flat);
-            }
+            if (placement && still)
+                touchSome(flat, placement->pixels.size());
             continue;
         }
         if (flat.shown && look == flat.look)
@@ -152,6 +152,8 @@ void Flats::refresh()
             giveUp(flat);
             continue;
         }
+        if (!still || !touchSome(flat, placement->pixels.size()))
+            continue;
         make(flat, *placement);
         flat.look = *look;
         flat.shown = true;
@@ -179,29 +181,25 @@ std::optional<Flats::Placement> Flats::placementOf(const Clip& clip, double peak
     return Placement{.pixels = pixels, .scale = scale};
 }
 
-void Flats::reserve(Flat& flat, QSize size)
+bool Flats::touchSome(Flat& flat, QSize size)
 {
-    if (flat.raster.size() == size)
-        return;
-    flat.raster = QImage(size, QImage::Format_ARGB32_Premultiplied);
-    flat.touchedRows = 0;
-}
-
-void Flats::touchSome(Flat& flat)
-{
+    if (flat.raster.size() != size) {
+        flat.raster = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        flat.touchedRows = 0;
+    }
+    if (flat.touchedRows == flat.raster.height())
+        return true;
     const qsizetype rowBytes = flat.raster.bytesPerLine();
     const int rows = std::min(flat.raster.height() - flat.touchedRows,
                               static_cast<int>(std::max<qsizetype>(1, touchBytes / rowBytes)));
-    if (rows > 0)
-        std::memset(flat.raster.scanLine(flat.touchedRows), 0, rows * rowBytes);
+    std::memset(flat.raster.scanLine(flat.touchedRows), 0, rows * rowBytes);
     flat.touchedRows += rows;
+    return flat.touchedRows == flat.raster.height();
 }
 
 void Flats::make(Flat& flat, const Placement& placement)
 {
     Clip& clip = *flat.clip;
-    reserve(flat, placement.pixels.size());
-    flat.touchedRows = flat.raster.height();
     flat.pixels = placement.pixels;
     flat.scale = placement.scale;
     const auto draw = [&] {

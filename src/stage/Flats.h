@@ -60,6 +60,8 @@ private:
         double scale = 0;
         /// What the parts looked like when the raster was made.
         std::optional<std::size_t> look;
+        /// What they looked like at the last paint.
+        std::optional<std::size_t> seen;
         /// Drawn part by part for the rest of the tween.
         bool givenUp = false;
     };
@@ -67,9 +69,10 @@ private:
     /// Where the raster would go, in device pixels at the larger end of the tween; nothing if it is turned,
     /// say, or far larger than the window.
     std::optional<Placement> placementOf(const Clip& clip, double peakScale) const;
-    static void reserve(Flat& flat, QSize size);
-    /// Takes the memory of some more rows.
-    static void touchSome(Flat& flat);
+    /// Takes the memory of some more rows of a raster of that size, a band a frame: taken at once, the
+    /// memory for a raster as large as a popup costs a frame several milliseconds. True once all of it is
+    /// taken.
+    static bool touchSome(Flat& flat, QSize size);
     void make(Flat& flat, const Placement& placement);
     /// Draws the clip's parts on their own from the next paint.
     static void drop(Flat& flat);

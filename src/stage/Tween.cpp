@@ -155,6 +155,13 @@ bool Tweener::isTweening(const Clip& clip) const
                                [&](const auto& tween) { return tween->m_clip == &clip && tween->isLive(); });
 }
 
+bool Tweener::isTweeningWithin(const Clip& holder) const
+{
+    return std::ranges::any_of(m_tweens, [&](const auto& tween) {
+        return tween->isLive() && tween->m_clip != &holder && holder.isAncestorOf(tween->m_clip);
+    });
+}
+
 std::optional<double> Tweener::peakScale(const Clip& clip) const
 {
     std::optional<double> peak;

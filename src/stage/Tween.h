@@ -84,6 +84,8 @@ public:
 
     bool isIdle() const;
     bool isTweening(const Clip& clip) const;
+    /// Whether a part of the clip, or a part of a part, is.
+    bool isTweeningWithin(const Clip& holder) const;
     /// The larger end of the scale tween that `clip` is in, if any.
     std::optional<double> peakScale(const Clip& clip) const;
 
