@@ -15,7 +15,7 @@ namespace {
 /// A raster of more than this many windows' worth of pixels is not worth making.
 constexpr double mostWindows = 2;
 /// How much of a raster's memory is taken in a frame ahead of its first paint.
-constexpr qsizetype touchBytes = 1 << 20;
+constexpr qsizetype touchBytes = 2 << 20;
 
 /// Whether the item is drawn alike from one paint to the next for as long as its place and its raster stay,
 /// and it says nothing else of a change: a clip that draws nothing, a picture, a canvas or a text input.
@@ -31,9 +31,9 @@ void mix(std::size_t& seed, const Value& value)
     seed ^= std::hash<Value>{}(value) + 0x9e3779b97f4a7c15U + (seed << 6) + (seed >> 2);
 }
 
-/// Where the parts within the item stand and what they show, summed up; nothing if one of them draws what
-/// this cannot tell.
-std::optional<std::size_t> lookOf(const QGraphicsItem& item)
+/// Where the parts within the item stand and, unless `onlyPlaces`, what they show, summed up; nothing if one
+/// of them draws what this cannot tell.
+std::optional<std::size_t> lookOf(const QGraphicsItem& item, bool onlyPlaces = false)
 {
     std::size_t look = 0;
     for (const QGraphicsItem* part : item.childItems()) {
@@ -49,9 +49,9 @@ std::optional<std::size_t> lookOf(const QGraphicsItem& item)
                                    placed.dy(), part->opacity(), part->zValue()})
             mix(look, value);
         mix(look, part->flags().toInt());
-        if (const auto* picture = dynamic_cast<const Picture*>(part))
+        if (const auto* picture = dynamic_cast<const Picture*>(part); picture && !onlyPlaces)
             mix(look, picture->rasterKey());
-        const auto within = lookOf(*part);
+        const auto within = lookOf(*part, onlyPlaces);
         if (!within)
             return std::nullopt;
         mix(look, *within);
@@ -140,9 +140,14 @@ void Flats::refresh()
         // up: one is made once the parts have kept still since the last paint.
         const bool still =
             look && look == std::exchange(flat.seen, look) && !m_stage.tweener().isTweeningWithin(clip);
+        // While the stage keeps the clip from sight, its pictures are being made: only where they stand
+        // counts.
+        const auto places = lookOf(clip, true);
+        const bool placesStill = places && places == std::exchange(flat.seenPlaces, places) &&
+                                 !m_stage.tweener().isTweeningWithin(clip);
         if (!clip.isVisible() || clip.effectiveOpacity() <= 0) {
             drop(flat);
-            if (placement && still)
+            if (placement && placesStill)
                 touchSome(flat, placement->pixels.size());
             continue;
         }

@@ -60,8 +60,9 @@ private:
         double scale = 0;
         /// What the parts looked like when the raster was made.
         std::optional<std::size_t> look;
-        /// What they looked like at the last paint.
+        /// What they looked like at the last paint, and where they stood.
         std::optional<std::size_t> seen;
+        std::optional<std::size_t> seenPlaces;
         /// Drawn part by part for the rest of the tween.
         bool givenUp = false;
     };
