@@ -6,6 +6,8 @@
 #include <QGraphicsProxyWidget>
 #include <QStyleOptionGraphicsItem>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 
@@ -72,6 +74,13 @@ QRectF shownArea(const QGraphicsItem& item)
     return area;
 }
 
+bool holdsWidget(const QGraphicsItem& item)
+{
+    return std::ranges::any_of(item.childItems(), [](const QGraphicsItem* part) {
+        return dynamic_cast<const QGraphicsProxyWidget*>(part) || holdsWidget(*part);
+    });
+}
+
 bool isStackedBehind(const QGraphicsItem& part)
 {
     return part.zValue() < 0 || (part.flags() & QGraphicsItem::ItemStacksBehindParent);
@@ -92,7 +101,8 @@ void paintParts(const QGraphicsItem& holder, QPainter& painter, double opacity, 
 void paintItem(QGraphicsItem& item, QPainter& painter, double opacity)
 {
     opacity *= item.opacity();
-    if (!item.isVisible() || opacity <= 0)
+    // As the clip is shown, though it may be kept from sight while its raster is made.
+    if (!item.isVisibleTo(item.parentItem()) || opacity <= 0)
         return;
     painter.save();
     painter.setWorldTransform(item.itemTransform(item.parentItem()), true);
@@ -126,9 +136,20 @@ void Flats::refresh()
     std::erase_if(m_flats, [](const Flat& flat) { return !flat.clip || flat.clip->isRemoved(); });
     for (Flat& flat : m_flats) {
         Clip& clip = *flat.clip;
+        if (flat.resting)
+            handOver(flat);
         const auto peak = m_stage.tweener().peakScale(clip);
-        if (!peak || m_stage.pixelsPerUnit() <= 0) {
-            drop(flat);
+        const double pixelsPerUnit = m_stage.pixelsPerUnit();
+        if (!peak || pixelsPerUnit <= 0) {
+            // Come to rest where the raster lies on the window's pixels, and as it was made: it is copied
+            // in this paint once more, and what the window then shows is what the parts would paint.
+            flat.resting =
+                flat.shown && pixelsPerUnit > 0 &&
+                isAtRaster(clip.sceneTransform() * QTransform::fromScale(pixelsPerUnit, pixelsPerUnit),
+                           flat) &&
+                lookOf(clip) == flat.look;
+            if (!flat.resting)
+                drop(flat);
             flat.givenUp = false;
             continue;
         }
@@ -157,12 +178,37 @@ void Flats::refresh()
             giveUp(flat);
             continue;
         }
+        // The raster made for the last tween still shows the parts as they are, as when a popup that came
+        // to rest untouched shrinks shut.
+        if (look == flat.look && placement->isLike(flat.placement) &&
+            touchSome(flat, placement->pixels.size())) {
+            flat.shown = true;
+            continue;
+        }
         if (!still || !touchSome(flat, placement->pixels.size()))
             continue;
         make(flat, *placement);
         flat.look = *look;
         flat.shown = true;
     }
+}
+
+bool Flats::makeAhead(const Clip& clip)
+{
+    const auto flat = std::ranges::find_if(m_flats, [&](const Flat& each) { return each.clip == &clip; });
+    const auto peak = m_stage.tweener().peakScale(clip);
+    // A text input kept from sight may not paint: its raster is made once the clip is shown.
+    if (flat == m_flats.end() || flat->givenUp || !peak || m_stage.pixelsPerUnit() <= 0 || holdsWidget(clip))
+        return false;
+    const auto placement = placementOf(clip, *peak);
+    const auto look = lookOf(clip);
+    if (!placement || !look || (look == flat->look && placement->isLike(flat->placement)))
+        return false;
+    while (!touchSome(*flat, placement->pixels.size())) {
+    }
+    make(*flat, *placement);
+    flat->look = *look;
+    return true;
 }
 
 std::optional<Flats::Placement> Flats::placementOf(const Clip& clip, double peakScale) const
@@ -178,12 +224,35 @@ std::optional<Flats::Placement> Flats::placementOf(const Clip& clip, double peak
         if (const auto peak = m_stage.tweener().peakScale(*holder))
             scale *= *peak / std::abs(holder->scale());
     }
-    const QRect pixels = QTransform::fromScale(scale, scale).mapRect(shownArea(clip)).toAlignedRect();
+    // On the window's pixels, where the origin stays while the clip scales about it.
+    const QPointF origin = toPixels.map(QPointF());
+    const QPointF offset(origin.x() - std::floor(origin.x()), origin.y() - std::floor(origin.y()));
+    const QRect pixels =
+        (QTransform::fromScale(scale, scale) * QTransform::fromTranslate(offset.x(), offset.y()))
+            .mapRect(shownArea(clip))
+            .toAlignedRect();
     const QSizeF window = m_stage.size() * pixelsPerUnit;
     if (pixels.isEmpty() || static_cast<double>(pixels.width()) * pixels.height() >
                                 mostWindows * window.width() * window.height())
         return std::nullopt;
-    return Placement{.pixels = pixels, .scale = scale};
+    return Placement{.pixels = pixels, .scale = scale, .offset = offset};
+}
+
+bool Flats::Placement::isLike(const Placement& other) const
+{
+    const auto near = [](double a, double b) { return std::abs(a - b) <= 1e-6; };
+    return pixels == other.pixels && near(scale, other.scale) && near(offset.x(), other.offset.x()) &&
+           near(offset.y(), other.offset.y());
+}
+
+bool Flats::isAtRaster(const QTransform& toPixels, const Flat& flat)
+{
+    const Placement& placement = flat.placement;
+    const auto near = [](double a, double b) { return std::abs(a - b) <= 1e-6; };
+    const QPointF corner = toPixels.map(QPointF()) - placement.offset;
+    return !toPixels.isRotating() && near(toPixels.m11(), placement.scale) &&
+           near(toPixels.m22(), placement.scale) && near(corner.x(), std::round(corner.x())) &&
+           near(corner.y(), std::round(corner.y()));
 }
 
 bool Flats::touchSome(Flat& flat, QSize size)
@@ -205,13 +274,12 @@ bool Flats::touchSome(Flat& flat, QSize size)
 void Flats::make(Flat& flat, const Placement& placement)
 {
     Clip& clip = *flat.clip;
-    flat.pixels = placement.pixels;
-    flat.scale = placement.scale;
+    flat.placement = placement;
     const auto draw = [&] {
         flat.raster.fill(Qt::transparent);
         QPainter painter(&flat.raster);
-        painter.translate(-flat.pixels.topLeft());
-        painter.scale(flat.scale, flat.scale);
+        painter.translate(placement.offset - placement.pixels.topLeft());
+        painter.scale(placement.scale, placement.scale);
         paintParts(clip, painter, 1, true);
         paintParts(clip, painter, 1, false);
     };
@@ -228,14 +296,24 @@ void Flats::giveUp(Flat& flat)
     drop(flat);
     flat.givenUp = true;
     flat.raster = {};
+    flat.look.reset();
 }
 
 void Flats::drop(Flat& flat)
 {
+    flat.resting = false;
     if (!std::exchange(flat.shown, false))
         return;
     // What the raster showed is painted again from the parts.
-    flat.clip->update(QTransform::fromScale(1 / flat.scale, 1 / flat.scale).mapRect(QRectF(flat.pixels)));
+    const Placement& placement = flat.placement;
+    flat.clip->update(QTransform::fromScale(1 / placement.scale, 1 / placement.scale)
+                          .mapRect(QRectF(placement.pixels).translated(-placement.offset)));
+}
+
+void Flats::handOver(Flat& flat)
+{
+    flat.resting = false;
+    flat.shown = false;
 }
 
 bool Flats::isDrawnFlat(const QGraphicsItem& part) const
@@ -258,10 +336,23 @@ void Flats::paint(const Clip& clip, QPainter& painter) const
     for (const Flat& flat : m_flats) {
         if (flat.clip != &clip || !flat.shown)
             continue;
+        const Placement& placement = flat.placement;
+        const double pixelRatio = painter.device()->devicePixelRatio();
+        const QTransform toPixels = painter.worldTransform() * QTransform::fromScale(pixelRatio, pixelRatio);
+        if (isAtRaster(toPixels, flat)) {
+            const QPointF corner = toPixels.map(QPointF()) - placement.offset;
+            painter.save();
+            painter.setWorldTransform(QTransform::fromScale(1 / pixelRatio, 1 / pixelRatio));
+            painter.drawImage(QPoint(static_cast<int>(std::round(corner.x())) + placement.pixels.left(),
+                                     static_cast<int>(std::round(corner.y())) + placement.pixels.top()),
+                              flat.raster);
+            painter.restore();
+            continue;
+        }
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(
-            QRectF(QPointF(flat.pixels.topLeft()) / flat.scale, QSizeF(flat.pixels.size()) / flat.scale),
-            flat.raster);
+        painter.drawImage(QRectF((QPointF(placement.pixels.topLeft()) - placement.offset) / placement.scale,
+                                 QSizeF(placement.pixels.size()) / placement.scale),
+                          flat.raster);
     }
 }
 
@@ -269,8 +360,14 @@ void Flats::lookChanged(const QGraphicsItem& part)
 {
     for (Flat& flat : m_flats) {
         // A clip removed in the frame is let go at the next paint.
-        if (flat.clip && flat.shown && flat.clip->isAncestorOf(&part))
+        if (!flat.clip || !flat.clip->isAncestorOf(&part))
+            continue;
+        // The part paints itself where it changed; the rest of the window shows what the parts would.
+        if (flat.resting)
+            handOver(flat);
+        if (flat.shown)
             giveUp(flat);
+        flat.look.reset();
     }
 }
 

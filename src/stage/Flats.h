@@ -20,6 +20,10 @@ class Stage;
 ///
 /// While a part moves, changes, comes or goes, the raster would show what was: from then until the tween
 /// ends, the parts are drawn each on its own again.
+///
+/// The raster's pixels lie on the window's own, so that where the clip comes to rest it is copied pixel for
+/// pixel and shows what the parts would. There the parts take over with no paint of their own: each is
+/// painted again only once it changes.
 class Flats {
 public:
     explicit Flats(Stage& stage)
@@ -30,6 +34,9 @@ public:
     void add(Clip& clip);
     /// Before a paint of the window: makes the rasters that it will show, and drops those that it will not.
     void refresh();
+    /// Makes the raster of a clip kept from sight, if it is one that is drawn flat and scales now, ahead of
+    /// the paint that first shows it, which has enough to do. True if one was made.
+    bool makeAhead(const Clip& clip);
     /// Whether the item is drawn as a part of what holds it, and so not on its own.
     bool isDrawnFlat(const QGraphicsItem& part) const;
     /// The clip whose raster is being made now, which its parts are drawn into as it will stand at the
@@ -43,8 +50,14 @@ public:
 
 private:
     struct Placement {
+        /// In device pixels at `scale` to a unit of the clip, from the whole pixel at or before its origin.
         QRect pixels;
-        double scale;
+        double scale = 0;
+        /// Where in that pixel the origin lies.
+        QPointF offset;
+
+        /// The same raster would be made for both, but for the rounding of the scale.
+        bool isLike(const Placement& other) const;
     };
 
     struct Flat {
@@ -55,9 +68,11 @@ private:
         int touchedRows = 0;
         /// Drawn in place of the parts.
         bool shown = false;
-        /// What the raster holds, in device pixels at `scale` to a unit of the clip.
-        QRect pixels;
-        double scale = 0;
+        /// Copied pixel for pixel where the clip came to rest, in this paint: from the next, the parts are
+        /// drawn on their own, though nothing is painted for it.
+        bool resting = false;
+        /// Where the raster goes.
+        Placement placement;
         /// What the parts looked like when the raster was made.
         std::optional<std::size_t> look;
         /// What they looked like at the last paint, and where they stood.
@@ -70,6 +85,9 @@ private:
     /// Where the raster would go, in device pixels at the larger end of the tween; nothing if it is turned,
     /// say, or far larger than the window.
     std::optional<Placement> placementOf(const Clip& clip, double peakScale) const;
+    /// Whether a clip placed on the window's pixels by `toPixels` stands where its raster is copied pixel
+    /// for pixel.
+    static bool isAtRaster(const QTransform& toPixels, const Flat& flat);
     /// Takes the memory of some more rows of a raster of that size, a band a frame: taken at once, the
     /// memory for a raster as large as a popup costs a frame several milliseconds. True once all of it is
     /// taken.
@@ -77,6 +95,8 @@ private:
     void make(Flat& flat, const Placement& placement);
     /// Draws the clip's parts on their own from the next paint.
     static void drop(Flat& flat);
+    /// As `drop`, where the window shows what the parts would: nothing is painted again.
+    static void handOver(Flat& flat);
     /// As `drop`, until the tween ends, and lets the raster go.
     static void giveUp(Flat& flat);
 

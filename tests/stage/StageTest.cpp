@@ -6,8 +6,10 @@
 #include "support/Offscreen.h"
 #include "support/TestPlatform.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QPainterPath>
+#include <QScreen>
 #include <QSemaphore>
 #include <QThread>
 
@@ -698,16 +700,22 @@ TEST_F(StageTest, AClipDrawnFlatIsCopiedWholeWhileItGrowsUntilAPartChanges)
     StageWindow window(stage, platform.lifecycle);
     window.show();
     runPendingEvents();
-    Clip& popup = root.add<Clip>({}).at(500, 300);
+    // Off the window's pixels, with a part that lets what is behind it through at its edges.
+    Clip& popup = root.add<Clip>({}).at(500.3, 300.6);
     Picture& square = popup.add<Picture>({}, QRectF(-100, -50, 80, 80), [](QPainter& painter) {
         painter.fillRect(QRectF(-100, -50, 80, 80), Qt::red);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(QColor(255, 255, 255, 90));
+        painter.drawEllipse(QRectF(-97.4, -47.7, 20, 20));
     });
     int strokes = 0;
-    popup.add<Canvas>({}, QRectF(20, -50, 80, 80), [&strokes](QPainter& painter) {
+    QColor tint = Qt::blue;
+    Canvas& canvas = popup.add<Canvas>({}, QRectF(20, -50, 80, 80), [&strokes, &tint](QPainter& painter) {
         ++strokes;
-        painter.fillRect(QRectF(20, -50, 80, 80), Qt::blue);
+        painter.fillRect(QRectF(20, -50, 80, 80), tint);
     });
     stage.flats().add(popup);
+    Canvas& aside = root.add<Canvas>({}, QRectF(0, 0, 10, 10), [](QPainter&) {});
     const auto shown = [&](QPointF point) {
         return window.grab().toImage().pixelColor(popup.mapToScene(point).toPoint());
     };
@@ -731,9 +739,55 @@ TEST_F(StageTest, AClipDrawnFlatIsCopiedWholeWhileItGrowsUntilAPartChanges)
         EXPECT_EQ(shown({105, -45}), Stage::bareColor);
     }
     EXPECT_EQ(strokes, 0) << "its parts were drawn each on its own";
+
+    // Come to rest, the raster lies on the window's pixels: what the window shows is what the parts would
+    // paint, and they take over with nothing painted again. Shrinking, it is copied again, as it was made.
+    const auto showing = [&] { return QApplication::primaryScreen()->grabWindow(window.winId()).toImage(); };
+    const auto farApart = [](const QImage& a, const QImage& b) {
+        int apart = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb one = a.pixel(x, y);
+                const QRgb other = b.pixel(x, y);
+                apart += std::max({std::abs(qRed(one) - qRed(other)), std::abs(qGreen(one) - qGreen(other)),
+                                   std::abs(qBlue(one) - qBlue(other))}) > 2;
+            }
+        }
+        return apart;
+    };
     platform.runSeconds(0.5);
-    shown({});
-    EXPECT_GT(strokes, 0) << "at rest, its parts are drawn again";
+    EXPECT_EQ(strokes, 0) << "drawn again where it came to rest";
+    aside.redraw();
+    platform.runFrames(3);
+    EXPECT_EQ(strokes, 0) << "painted again as its parts took over";
+    EXPECT_EQ(farApart(showing(), window.grab().toImage()), 0);
+    EXPECT_GT(strokes, 0) << "at rest, its parts are drawn on their own";
+
+    // A part that changes at rest paints itself, and the rest of what the window shows holds. Shrinking, the
+    // popup shows it as it is now.
+    tint = Qt::yellow;
+    canvas.redraw();
+    platform.runFrames(2);
+    EXPECT_EQ(farApart(showing(), window.grab().toImage()), 0);
+    EXPECT_EQ(showing().pixelColor(popup.mapToScene(QPointF(60, -10)).toPoint()), QColor(Qt::yellow));
+    popup.tween(0.2).scale(0.5);
+    platform.runFrames(3);
+    EXPECT_EQ(shown({60, -10}), QColor(Qt::yellow)) << "shrunk as it was";
+    platform.runSeconds(0.3);
+
+    // Grown again, and shrunk untouched, it is copied as it was made.
+    tint = Qt::blue;
+    canvas.redraw();
+    popup.tween(0.5).scale(1).ease(Ease::Linear);
+    platform.runSeconds(0.6);
+    strokes = 0;
+    popup.tween(0.2).scale(0.5);
+    platform.runFrames(3);
+    EXPECT_EQ(strokes, 0) << "made again for shrinking, or drawn part by part";
+    EXPECT_EQ(shown({60, -10}), QColor(Qt::blue));
+    platform.runSeconds(0.3);
+    popup.setScale(1);
+    platform.runFrames(2);
 
     // A part that moves, or is drawn anew, shows as it is from then on.
     const struct {
@@ -765,13 +819,44 @@ TEST_F(StageTest, AClipDrawnFlatIsCopiedWholeWhileItGrowsUntilAPartChanges)
     }
 
     // One that goes while it is drawn flat is let go, whatever changes before the next paint.
-    Canvas& elsewhere = root.add<Canvas>({}, QRectF(0, 0, 10, 10), [](QPainter&) {});
     grow();
     popup.remove();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // Gone before any paint.
-    elsewhere.redraw();
+    aside.redraw();
     platform.runFrames(2);
     EXPECT_EQ(window.grab().toImage().pixelColor(440, 290), Stage::bareColor);
+}
+
+TEST_F(StageTest, APreparedClipDrawnFlatHasItsRasterMadeInAFrameBeforeTheOneThatShowsIt)
+{
+    StageWindow window(stage, platform.lifecycle);
+    window.show();
+    runPendingEvents();
+    Clip& popup = root.add<Clip>({}).at(400.5, 300.25);
+    popup.add<Picture>({}, QRectF(-100, -50, 80, 80),
+                       [](QPainter& painter) { painter.fillRect(QRectF(-100, -50, 80, 80), Qt::red); });
+    int strokes = 0;
+    popup.add<Canvas>({}, QRectF(20, -50, 80, 80), [&strokes](QPainter& painter) {
+        ++strokes;
+        painter.fillRect(QRectF(20, -50, 80, 80), Qt::blue);
+    });
+    stage.flats().add(popup);
+    popup.setScale(0.5);
+    popup.tween(0.5).scale(1).ease(Ease::Linear);
+    stage.prepare({&popup}, popup, [] {});
+
+    int strokesWhileHidden = -1;
+    for (int frame = 0; frame < 10 && !popup.isVisible(); ++frame) {
+        strokesWhileHidden = strokes;
+        platform.runFrames(1);
+    }
+    ASSERT_TRUE(popup.isVisible());
+    EXPECT_EQ(strokesWhileHidden, 1) << "its raster was made in the frame that showed it, or not at all";
+    platform.runFrames(3);
+    EXPECT_EQ(strokes, 1) << "its parts were drawn as it grew";
+    const QImage shown = window.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(popup.mapToScene(QPointF(-60, -10)).toPoint()), QColor(Qt::red));
+    EXPECT_EQ(shown.pixelColor(popup.mapToScene(QPointF(60, -10)).toPoint()), QColor(Qt::blue));
 }
 
 } // namespace
