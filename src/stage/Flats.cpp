@@ -136,18 +136,23 @@ void Flats::refresh()
     std::erase_if(m_flats, [](const Flat& flat) { return !flat.clip || flat.clip->isRemoved(); });
     for (Flat& flat : m_flats) {
         Clip& clip = *flat.clip;
-        if (flat.resting)
+        if (flat.resting && flat.copiedWhole)
             handOver(flat);
+        else if (flat.resting)
+            drop(flat);
         const auto peak = m_stage.tweener().peakScale(clip);
         const double pixelsPerUnit = m_stage.pixelsPerUnit();
         if (!peak || pixelsPerUnit <= 0) {
             // Come to rest where the raster lies on the window's pixels, and as it was made: it is copied
             // in this paint once more, and what the window then shows is what the parts would paint.
+            // A text input's caret and selection are not in its look, and parts that each let what is behind
+            // them through do not add up as the raster does: those are painted again.
             flat.resting =
-                flat.shown && pixelsPerUnit > 0 &&
+                flat.shown && pixelsPerUnit > 0 && clip.effectiveOpacity() >= 1 && !holdsWidget(clip) &&
                 isAtRaster(clip.sceneTransform() * QTransform::fromScale(pixelsPerUnit, pixelsPerUnit),
                            flat) &&
                 lookOf(clip) == flat.look;
+            flat.copiedWhole = false;
             if (!flat.resting)
                 drop(flat);
             flat.givenUp = false;
@@ -181,7 +186,7 @@ void Flats::refresh()
         // The raster made for the last tween still shows the parts as they are, as when a popup that came
         // to rest untouched shrinks shut.
         if (look == flat.look && placement->isLike(flat.placement) &&
-            touchSome(flat, placement->pixels.size())) {
+            flat.raster.size() == placement->pixels.size()) {
             flat.shown = true;
             continue;
         }
@@ -200,10 +205,14 @@ bool Flats::makeAhead(const Clip& clip)
     // A text input kept from sight may not paint: its raster is made once the clip is shown.
     if (flat == m_flats.end() || flat->givenUp || !peak || m_stage.pixelsPerUnit() <= 0 || holdsWidget(clip))
         return false;
+    // Parts that move on every frame, as a winner's shine turns, would leave it unused.
     const auto placement = placementOf(clip, *peak);
     const auto look = lookOf(clip);
-    if (!placement || !look || (look == flat->look && placement->isLike(flat->placement)))
+    if (!placement || !look || m_stage.tweener().isTweeningWithin(clip) ||
+        (flat->seenPlaces && lookOf(clip, true) != flat->seenPlaces) ||
+        (look == flat->look && placement->isLike(flat->placement)))
         return false;
+    // What memory is left to take is taken now: all of it, for a popup prepared in a frame or two.
     while (!touchSome(*flat, placement->pixels.size())) {
     }
     make(*flat, *placement);
@@ -227,10 +236,16 @@ std::optional<Flats::Placement> Flats::placementOf(const Clip& clip, double peak
     // On the window's pixels, where the origin stays while the clip scales about it.
     const QPointF origin = toPixels.map(QPointF());
     const QPointF offset(origin.x() - std::floor(origin.x()), origin.y() - std::floor(origin.y()));
-    const QRect pixels =
+    // The scale is worked out anew as the clip grows, with a rounding of its own each frame: an edge that
+    // falls on a whole pixel stays there.
+    const QRectF reach =
         (QTransform::fromScale(scale, scale) * QTransform::fromTranslate(offset.x(), offset.y()))
-            .mapRect(shownArea(clip))
-            .toAlignedRect();
+            .mapRect(shownArea(clip));
+    constexpr double slack = 1e-6;
+    const QRect pixels(QPoint(static_cast<int>(std::floor(reach.left() + slack)),
+                              static_cast<int>(std::floor(reach.top() + slack))),
+                       QPoint(static_cast<int>(std::ceil(reach.right() - slack)) - 1,
+                              static_cast<int>(std::ceil(reach.bottom() - slack)) - 1));
     const QSizeF window = m_stage.size() * pixelsPerUnit;
     if (pixels.isEmpty() || static_cast<double>(pixels.width()) * pixels.height() >
                                 mostWindows * window.width() * window.height())
@@ -260,6 +275,7 @@ bool Flats::touchSome(Flat& flat, QSize size)
     if (flat.raster.size() != size) {
         flat.raster = QImage(size, QImage::Format_ARGB32_Premultiplied);
         flat.touchedRows = 0;
+        flat.look.reset();
     }
     if (flat.touchedRows == flat.raster.height())
         return true;
@@ -329,17 +345,18 @@ bool Flats::isDrawnFlat(const QGraphicsItem& part) const
     return false;
 }
 
-void Flats::paint(const Clip& clip, QPainter& painter) const
+void Flats::paint(const Clip& clip, QPainter& painter)
 {
     if (&clip == m_beingMade)
         return;
-    for (const Flat& flat : m_flats) {
+    for (Flat& flat : m_flats) {
         if (flat.clip != &clip || !flat.shown)
             continue;
         const Placement& placement = flat.placement;
         const double pixelRatio = painter.device()->devicePixelRatio();
         const QTransform toPixels = painter.worldTransform() * QTransform::fromScale(pixelRatio, pixelRatio);
-        if (isAtRaster(toPixels, flat)) {
+        flat.copiedWhole = isAtRaster(toPixels, flat);
+        if (flat.copiedWhole) {
             const QPointF corner = toPixels.map(QPointF()) - placement.offset;
             painter.save();
             painter.setWorldTransform(QTransform::fromScale(1 / pixelRatio, 1 / pixelRatio));
@@ -363,8 +380,10 @@ void Flats::lookChanged(const QGraphicsItem& part)
         if (!flat.clip || !flat.clip->isAncestorOf(&part))
             continue;
         // The part paints itself where it changed; the rest of the window shows what the parts would.
-        if (flat.resting)
+        if (flat.resting && flat.copiedWhole)
             handOver(flat);
+        else if (flat.resting)
+            drop(flat);
         if (flat.shown)
             giveUp(flat);
         flat.look.reset();

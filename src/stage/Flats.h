@@ -43,7 +43,7 @@ public:
     /// larger end of its tween.
     const Clip* beingMade() const { return m_beingMade; }
     /// Draws the clip's raster, if it is drawn flat now.
-    void paint(const Clip& clip, QPainter& painter) const;
+    void paint(const Clip& clip, QPainter& painter);
     /// Says that what the part shows has changed in a way that its place and its raster do not tell, such as
     /// the text in an input.
     void lookChanged(const QGraphicsItem& part);
@@ -71,6 +71,8 @@ private:
         /// Copied pixel for pixel where the clip came to rest, in this paint: from the next, the parts are
         /// drawn on their own, though nothing is painted for it.
         bool resting = false;
+        /// The last paint copied it pixel for pixel.
+        bool copiedWhole = false;
         /// Where the raster goes.
         Placement placement;
         /// What the parts looked like when the raster was made.

@@ -774,6 +774,7 @@ TEST_F(StageTest, AClipDrawnFlatIsCopiedWholeWhileItGrowsUntilAPartChanges)
     platform.runFrames(3);
     EXPECT_EQ(shown({60, -10}), QColor(Qt::yellow)) << "shrunk as it was";
     platform.runSeconds(0.3);
+    EXPECT_EQ(farApart(showing(), window.grab().toImage()), 0) << "left as copied, off the window's pixels";
 
     // Grown again, and shrunk untouched, it is copied as it was made.
     tint = Qt::blue;
