@@ -101,8 +101,7 @@ void paintParts(const QGraphicsItem& holder, QPainter& painter, double opacity, 
 void paintItem(QGraphicsItem& item, QPainter& painter, double opacity)
 {
     opacity *= item.opacity();
-    // As the clip is shown, though it may be kept from sight while its raster is made.
-    if (!item.isVisibleTo(item.parentItem()) || opacity <= 0)
+    if (!item.isVisible() || opacity <= 0)
         return;
     painter.save();
     painter.setWorldTransform(item.itemTransform(item.parentItem()), true);
@@ -196,28 +195,6 @@ void Flats::refresh()
         flat.look = *look;
         flat.shown = true;
     }
-}
-
-bool Flats::makeAhead(const Clip& clip)
-{
-    const auto flat = std::ranges::find_if(m_flats, [&](const Flat& each) { return each.clip == &clip; });
-    const auto peak = m_stage.tweener().peakScale(clip);
-    // A text input kept from sight may not paint: its raster is made once the clip is shown.
-    if (flat == m_flats.end() || flat->givenUp || !peak || m_stage.pixelsPerUnit() <= 0 || holdsWidget(clip))
-        return false;
-    // Parts that move on every frame, as a winner's shine turns, would leave it unused.
-    const auto placement = placementOf(clip, *peak);
-    const auto look = lookOf(clip);
-    if (!placement || !look || m_stage.tweener().isTweeningWithin(clip) ||
-        (flat->seenPlaces && lookOf(clip, true) != flat->seenPlaces) ||
-        (look == flat->look && placement->isLike(flat->placement)))
-        return false;
-    // What memory is left to take is taken now: all of it, for a popup prepared in a frame or two.
-    while (!touchSome(*flat, placement->pixels.size())) {
-    }
-    make(*flat, *placement);
-    flat->look = *look;
-    return true;
 }
 
 std::optional<Flats::Placement> Flats::placementOf(const Clip& clip, double peakScale) const

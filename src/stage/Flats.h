@@ -34,9 +34,6 @@ public:
     void add(Clip& clip);
     /// Before a paint of the window: makes the rasters that it will show, and drops those that it will not.
     void refresh();
-    /// Makes the raster of a clip kept from sight, if it is one that is drawn flat and scales now, ahead of
-    /// the paint that first shows it, which has enough to do. True if one was made.
-    bool makeAhead(const Clip& clip);
     /// Whether the item is drawn as a part of what holds it, and so not on its own.
     bool isDrawnFlat(const QGraphicsItem& part) const;
     /// The clip whose raster is being made now, which its parts are drawn into as it will stand at the

@@ -189,13 +189,6 @@ void Stage::prepareSome(qint64 beforeNs)
         // Shown at the next frame, however long that one has worked.
         if (!std::exchange(first.finished, true) && beforeNs + spent.nsecsElapsed() > showLeewayNs)
             break;
-        // A clip drawn flat as it grows is copied from one raster of all its parts: that is made before the
-        // frame that first shows it, as the paint in that frame is among the costliest.
-        if (!std::exchange(first.flattened, true) &&
-            std::ranges::count_if(first.clips, [this](const QPointer<Clip>& clip) {
-                return clip && !clip->isRemoved() && m_flats.makeAhead(*clip);
-            }) > 0)
-            break;
         Preparing done = std::move(first);
         m_preparing.erase(m_preparing.begin());
         show(done);

@@ -120,8 +120,6 @@ private:
         std::optional<Withheld> withheld;
         /// Its pictures are all made.
         bool finished = false;
-        /// The rasters of those of its clips that are drawn flat while they scale are made.
-        bool flattened = false;
     };
 
     /// Rasterises what is being prepared, in what is left of the frame's share, and shows what is ready;

@@ -828,37 +828,5 @@ TEST_F(StageTest, AClipDrawnFlatIsCopiedWholeWhileItGrowsUntilAPartChanges)
     EXPECT_EQ(window.grab().toImage().pixelColor(440, 290), Stage::bareColor);
 }
 
-TEST_F(StageTest, APreparedClipDrawnFlatHasItsRasterMadeInAFrameBeforeTheOneThatShowsIt)
-{
-    StageWindow window(stage, platform.lifecycle);
-    window.show();
-    runPendingEvents();
-    Clip& popup = root.add<Clip>({}).at(400.5, 300.25);
-    popup.add<Picture>({}, QRectF(-100, -50, 80, 80),
-                       [](QPainter& painter) { painter.fillRect(QRectF(-100, -50, 80, 80), Qt::red); });
-    int strokes = 0;
-    popup.add<Canvas>({}, QRectF(20, -50, 80, 80), [&strokes](QPainter& painter) {
-        ++strokes;
-        painter.fillRect(QRectF(20, -50, 80, 80), Qt::blue);
-    });
-    stage.flats().add(popup);
-    popup.setScale(0.5);
-    popup.tween(0.5).scale(1).ease(Ease::Linear);
-    stage.prepare({&popup}, popup, [] {});
-
-    int strokesWhileHidden = -1;
-    for (int frame = 0; frame < 10 && !popup.isVisible(); ++frame) {
-        strokesWhileHidden = strokes;
-        platform.runFrames(1);
-    }
-    ASSERT_TRUE(popup.isVisible());
-    EXPECT_EQ(strokesWhileHidden, 1) << "its raster was made in the frame that showed it, or not at all";
-    platform.runFrames(3);
-    EXPECT_EQ(strokes, 1) << "its parts were drawn as it grew";
-    const QImage shown = window.grab().toImage();
-    EXPECT_EQ(shown.pixelColor(popup.mapToScene(QPointF(-60, -10)).toPoint()), QColor(Qt::red));
-    EXPECT_EQ(shown.pixelColor(popup.mapToScene(QPointF(60, -10)).toPoint()), QColor(Qt::blue));
-}
-
 } // namespace
 } // namespace brix::test
