@@ -110,7 +110,14 @@ void Cueist::planShot(const Shot& shot)
             reach += 40;
         m_game.press(onStage(white + direction * reach));
     });
-    then([this] { m_game.release().press("powerBtn"); });
+    // A player presses the power button once it is in sight: under load, its picture may still be in the
+    // making.
+    m_moves.emplace_back([this] {
+        if (!m_game.has("powerBtn"))
+            return false;
+        m_game.release().press("powerBtn");
+        return true;
+    });
     m_moves.emplace_back([this, impulse = shot.impulse] {
         const Cue& cue = session()->getSimulator().cue();
         const bool reached = cue.impulseAmount() >= std::min(impulse, cue.impulseAt(1)) - 1e-6;
