@@ -274,6 +274,21 @@ int pixelsApart(const QImage& a, const QImage& b)
     return apart;
 }
 
+/// The pixels more than a level or two apart in any colour, as where an antialiased edge is drawn twice.
+int pixelsFarApart(const QImage& a, const QImage& b)
+{
+    int apart = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb one = a.pixel(x, y);
+            const QRgb other = b.pixel(x, y);
+            apart += std::max({std::abs(qRed(one) - qRed(other)), std::abs(qGreen(one) - qGreen(other)),
+                               std::abs(qBlue(one) - qBlue(other))}) > 2;
+        }
+    }
+    return apart;
+}
+
 TEST_F(StageTest, ABandShowsWhatOneDrawingWouldInPiecesThatHugTheLine)
 {
     constexpr double reach = 9;
@@ -607,16 +622,7 @@ TEST_F(StageTest, ALargePreparedPictureIsMadeInBandsThatJoinUnseen)
     painter.end();
     EXPECT_EQ(drawings, 1);
     // The bands line up: at most a level or two apart where an edge is antialiased.
-    int apart = 0;
-    for (int y = 0; y < whole.height(); ++y) {
-        for (int x = 0; x < whole.width(); ++x) {
-            const QRgb a = banded.pixel(x, y);
-            const QRgb b = whole.pixel(x, y);
-            apart += std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                               std::abs(qBlue(a) - qBlue(b))}) > 2;
-        }
-    }
-    EXPECT_EQ(apart, 0);
+    EXPECT_EQ(pixelsFarApart(banded, whole), 0);
     EXPECT_GT(pixelsApart(whole, QImage(whole.size(), whole.format())), 100'000) << "nothing was drawn";
 }
 
@@ -743,24 +749,12 @@ TEST_F(StageTest, AClipDrawnFlatIsCopiedWholeWhileItGrowsUntilAPartChanges)
     // Come to rest, the raster lies on the window's pixels: what the window shows is what the parts would
     // paint, and they take over with nothing painted again. Shrinking, it is copied again, as it was made.
     const auto showing = [&] { return QApplication::primaryScreen()->grabWindow(window.winId()).toImage(); };
-    const auto farApart = [](const QImage& a, const QImage& b) {
-        int apart = 0;
-        for (int y = 0; y < a.height(); ++y) {
-            for (int x = 0; x < a.width(); ++x) {
-                const QRgb one = a.pixel(x, y);
-                const QRgb other = b.pixel(x, y);
-                apart += std::max({std::abs(qRed(one) - qRed(other)), std::abs(qGreen(one) - qGreen(other)),
-                                   std::abs(qBlue(one) - qBlue(other))}) > 2;
-            }
-        }
-        return apart;
-    };
     platform.runSeconds(0.5);
     EXPECT_EQ(strokes, 0) << "drawn again where it came to rest";
     aside.redraw();
     platform.runFrames(3);
     EXPECT_EQ(strokes, 0) << "painted again as its parts took over";
-    EXPECT_EQ(farApart(showing(), window.grab().toImage()), 0);
+    EXPECT_EQ(pixelsFarApart(showing(), window.grab().toImage()), 0);
     EXPECT_GT(strokes, 0) << "at rest, its parts are drawn on their own";
 
     // A part that changes at rest paints itself, and the rest of what the window shows holds. Shrinking, the
@@ -768,13 +762,14 @@ TEST_F(StageTest, AClipDrawnFlatIsCopiedWholeWhileItGrowsUntilAPartChanges)
     tint = Qt::yellow;
     canvas.redraw();
     platform.runFrames(2);
-    EXPECT_EQ(farApart(showing(), window.grab().toImage()), 0);
+    EXPECT_EQ(pixelsFarApart(showing(), window.grab().toImage()), 0);
     EXPECT_EQ(showing().pixelColor(popup.mapToScene(QPointF(60, -10)).toPoint()), QColor(Qt::yellow));
     popup.tween(0.2).scale(0.5);
     platform.runFrames(3);
     EXPECT_EQ(shown({60, -10}), QColor(Qt::yellow)) << "shrunk as it was";
     platform.runSeconds(0.3);
-    EXPECT_EQ(farApart(showing(), window.grab().toImage()), 0) << "left as copied, off the window's pixels";
+    EXPECT_EQ(pixelsFarApart(showing(), window.grab().toImage()), 0)
+        << "left as copied, off the window's pixels";
 
     // Grown again, and shrunk untouched, it is copied as it was made.
     tint = Qt::blue;
