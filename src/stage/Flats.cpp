@@ -74,11 +74,15 @@ QRectF shownArea(const QGraphicsItem& item)
     return area;
 }
 
-bool holdsWidget(const QGraphicsItem& item)
+/// Has each widget within the item, such as a text input, painted again: its caret, focus and selection are
+/// not in the look, and may have changed since the raster was made.
+void updateWidgets(QGraphicsItem& item)
 {
-    return std::ranges::any_of(item.childItems(), [](const QGraphicsItem* part) {
-        return dynamic_cast<const QGraphicsProxyWidget*>(part) || holdsWidget(*part);
-    });
+    for (QGraphicsItem* part : item.childItems()) {
+        if (dynamic_cast<const QGraphicsProxyWidget*>(part))
+            part->update();
+        updateWidgets(*part);
+    }
 }
 
 bool isStackedBehind(const QGraphicsItem& part)
@@ -144,15 +148,17 @@ void Flats::refresh()
         if (!peak || pixelsPerUnit <= 0) {
             // Come to rest where the raster lies on the window's pixels, and as it was made: it is copied
             // in this paint once more, and what the window then shows is what the parts would paint.
-            // A text input's caret and selection are not in its look, and parts that each let what is behind
-            // them through do not add up as the raster does: those are painted again.
+            // Parts that each let what is behind them through do not add up as the raster does: those are
+            // painted again.
             flat.resting =
-                flat.shown && pixelsPerUnit > 0 && clip.effectiveOpacity() >= 1 && !holdsWidget(clip) &&
+                flat.shown && pixelsPerUnit > 0 && clip.effectiveOpacity() >= 1 &&
                 isAtRaster(clip.sceneTransform() * QTransform::fromScale(pixelsPerUnit, pixelsPerUnit),
                            flat) &&
                 lookOf(clip) == flat.look;
             flat.copiedWhole = false;
-            if (!flat.resting)
+            if (flat.resting)
+                updateWidgets(clip); // In the next paint, by when the parts are drawn on their own.
+            else
                 drop(flat);
             flat.givenUp = false;
             continue;

@@ -23,7 +23,8 @@ class Stage;
 ///
 /// The raster's pixels lie on the window's own, so that where the clip comes to rest it is copied pixel for
 /// pixel and shows what the parts would. There the parts take over with no paint of their own: each is
-/// painted again only once it changes.
+/// painted again only once it changes, but for a widget such as a text input, whose caret and selection the
+/// raster may not show as they are now.
 class Flats {
 public:
     explicit Flats(Stage& stage)

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGraphicsProxyWidget>
+#include <QLineEdit>
 #include <QPainterPath>
 #include <QScreen>
 #include <QSemaphore>
@@ -821,6 +823,46 @@ TEST_F(StageTest, AClipDrawnFlatIsCopiedWholeWhileItGrowsUntilAPartChanges)
     aside.redraw();
     platform.runFrames(2);
     EXPECT_EQ(window.grab().toImage().pixelColor(440, 290), Stage::bareColor);
+}
+
+TEST_F(StageTest, AWidgetWithinAFlatClipIsPaintedAgainOnItsOwnWhereTheClipComesToRest)
+{
+    StageWindow window(stage, platform.lifecycle);
+    window.show();
+    runPendingEvents();
+    Clip& popup = root.add<Clip>({}).at(500, 300);
+    int strokes = 0;
+    popup.add<Canvas>({}, QRectF(-150, -60, 300, 30), [&strokes](QPainter& painter) {
+        ++strokes;
+        painter.fillRect(QRectF(-150, -60, 300, 30), Qt::darkCyan);
+    });
+    // As a text input's, painted with the rest of the popup while it is drawn flat.
+    struct Proxy final : QGraphicsProxyWidget {
+        using QGraphicsProxyWidget::QGraphicsProxyWidget;
+        void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override
+        {
+            if (!dynamic_cast<Clip&>(*parentItem()).stage().flats().isDrawnFlat(*this))
+                QGraphicsProxyWidget::paint(painter, option, widget);
+        }
+    };
+    auto* line = new QLineEdit("chalk and cue");
+    auto* proxy = new Proxy(&popup);
+    proxy->setWidget(line);
+    stage.embedWidget(*proxy);
+    proxy->setGeometry(QRectF(-100, 0, 200, 40));
+    stage.flats().add(popup);
+    popup.setScale(0.5);
+    popup.tween(0.5).scale(1).ease(Ease::Linear);
+    platform.runFrames(4);
+
+    // Its selection is not in what the popup's raster was made from, and nothing but the widget says so.
+    line->selectAll();
+    platform.runSeconds(0.6);
+    strokes = 0;
+    platform.runFrames(2);
+    const QImage showing = QApplication::primaryScreen()->grabWindow(window.winId()).toImage();
+    EXPECT_EQ(strokes, 0) << "painted again as its parts took over";
+    EXPECT_EQ(pixelsFarApart(showing, window.grab().toImage()), 0);
 }
 
 } // namespace
