@@ -143,6 +143,7 @@ void Flats::refresh()
             handOver(flat);
         else if (flat.resting)
             drop(flat);
+        const bool wasHidden = std::exchange(flat.hidden, !clip.isVisible() || clip.effectiveOpacity() <= 0);
         const auto peak = m_stage.tweener().peakScale(clip);
         const double pixelsPerUnit = m_stage.pixelsPerUnit();
         if (!peak || pixelsPerUnit <= 0) {
@@ -167,16 +168,17 @@ void Flats::refresh()
             continue;
         const auto placement = placementOf(clip, *peak);
         const auto look = lookOf(clip);
-        // Parts that move on every frame, such as a shine that turns, would make a raster only to give it
-        // up: one is made once the parts have kept still since the last paint.
-        const bool still =
-            look && look == std::exchange(flat.seen, look) && !m_stage.tweener().isTweeningWithin(clip);
         // While the stage keeps the clip from sight, its pictures are being made: only where they stand
         // counts.
         const auto places = lookOf(clip, true);
         const bool placesStill = places && places == std::exchange(flat.seenPlaces, places) &&
                                  !m_stage.tweener().isTweeningWithin(clip);
-        if (!clip.isVisible() || clip.effectiveOpacity() <= 0) {
+        // Parts that move on every frame, such as a shine that turns, would make a raster only to give it
+        // up: one is made once the parts have kept still since the last paint. Coming into sight, the last
+        // of its pictures may have been made since.
+        const bool still = look && !m_stage.tweener().isTweeningWithin(clip) &&
+                           (look == std::exchange(flat.seen, look) || (wasHidden && placesStill));
+        if (flat.hidden) {
             drop(flat);
             if (placement && placesStill)
                 touchSome(flat, placement->pixels.size());

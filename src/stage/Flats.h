@@ -78,6 +78,8 @@ private:
         /// What they looked like at the last paint, and where they stood.
         std::optional<std::size_t> seen;
         std::optional<std::size_t> seenPlaces;
+        /// Kept from sight at the last paint, while its pictures were made.
+        bool hidden = false;
         /// Drawn part by part for the rest of the tween.
         bool givenUp = false;
     };

@@ -825,6 +825,40 @@ TEST_F(StageTest, AClipDrawnFlatIsCopiedWholeWhileItGrowsUntilAPartChanges)
     EXPECT_EQ(window.grab().toImage().pixelColor(440, 290), Stage::bareColor);
 }
 
+TEST_F(StageTest, APreparedClipIsDrawnFlatFromItsFirstFrameThoughItsLastPictureCameInIt)
+{
+    StageWindow window(stage, platform.lifecycle);
+    window.show();
+    runPendingEvents();
+    Canvas& aside = root.add<Canvas>({}, QRectF(0, 0, 10, 10), [](QPainter&) {});
+    Clip& popup = root.add<Clip>({}).at(500, 300);
+    int strokes = 0;
+    popup.add<Canvas>({}, QRectF(20, -50, 80, 80), [&strokes](QPainter& painter) {
+        ++strokes;
+        painter.fillRect(QRectF(20, -50, 80, 80), Qt::blue);
+    });
+    const QRectF area(-100, -50, 80, 80);
+    popup.add<Picture>({}, area, DrawFunction())->setDrawingAside([area](QPainter& painter) {
+        painter.fillRect(area, Qt::red);
+    });
+    stage.flats().add(popup);
+    popup.setScale(0.5);
+    popup.tween(0.5).scale(1).ease(Ease::Linear);
+    stage.prepare({&popup}, popup, [] {});
+
+    // The window is painted while the popup waits for its picture, which comes in as it shows.
+    for (int frame = 0; frame < 20 && !popup.isVisible(); ++frame) {
+        aside.redraw();
+        platform.runFrames(1);
+        stage.waitForAside();
+    }
+    ASSERT_TRUE(popup.isVisible());
+    platform.runFrames(1);
+    EXPECT_EQ(strokes, 1) << "drawn part by part before its raster was made";
+    EXPECT_EQ(window.grab().toImage().pixelColor(popup.mapToScene(QPointF(-60, -10)).toPoint()),
+              QColor(Qt::red));
+}
+
 TEST_F(StageTest, AWidgetWithinAFlatClipIsPaintedAgainOnItsOwnWhereTheClipComesToRest)
 {
     StageWindow window(stage, platform.lifecycle);
