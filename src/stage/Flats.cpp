@@ -75,14 +75,18 @@ QRectF shownArea(const QGraphicsItem& item)
 }
 
 /// Has each widget within the item, such as a text input, painted again: its caret, focus and selection are
-/// not in the look, and may have changed since the raster was made.
-void updateWidgets(QGraphicsItem& item)
+/// not in the look, and may have changed since the raster was made. True if there is one.
+bool updateWidgets(QGraphicsItem& item)
 {
+    bool any = false;
     for (QGraphicsItem* part : item.childItems()) {
-        if (dynamic_cast<const QGraphicsProxyWidget*>(part))
+        if (dynamic_cast<const QGraphicsProxyWidget*>(part)) {
             part->update();
-        updateWidgets(*part);
+            any = true;
+        }
+        any = updateWidgets(*part) || any;
     }
+    return any;
 }
 
 bool isStackedBehind(const QGraphicsItem& part)
@@ -148,19 +152,21 @@ void Flats::refresh()
         const double pixelsPerUnit = m_stage.pixelsPerUnit();
         if (!peak || pixelsPerUnit <= 0) {
             // Come to rest where the raster lies on the window's pixels, and as it was made: it is copied
-            // in this paint once more, and what the window then shows is what the parts would paint.
-            // Parts that each let what is behind them through do not add up as the raster does: those are
-            // painted again.
+            // in this paint once more, and what the window then shows is what the parts would paint, but
+            // for the widgets, which are painted again in the next. Parts that each let what is behind them
+            // through do not add up as the raster does: those are painted again.
             flat.resting =
                 flat.shown && pixelsPerUnit > 0 && clip.effectiveOpacity() >= 1 &&
                 isAtRaster(clip.sceneTransform() * QTransform::fromScale(pixelsPerUnit, pixelsPerUnit),
                            flat) &&
                 lookOf(clip) == flat.look;
             flat.copiedWhole = false;
-            if (flat.resting)
-                updateWidgets(clip); // In the next paint, by when the parts are drawn on their own.
-            else
+            // A widget's caret and selection may change at rest with nothing to tell: a popup that holds
+            // one shrinks shut from a raster made anew.
+            if (!flat.resting)
                 drop(flat);
+            else if (updateWidgets(clip))
+                flat.look.reset();
             flat.givenUp = false;
             continue;
         }

@@ -67,7 +67,7 @@ private:
         /// Drawn in place of the parts.
         bool shown = false;
         /// Copied pixel for pixel where the clip came to rest, in this paint: from the next, the parts are
-        /// drawn on their own, though nothing is painted for it.
+        /// drawn on their own, though nothing but the widgets within is painted for it.
         bool resting = false;
         /// The last paint copied it pixel for pixel.
         bool copiedWhole = false;
@@ -78,7 +78,7 @@ private:
         /// What they looked like at the last paint, and where they stood.
         std::optional<std::size_t> seen;
         std::optional<std::size_t> seenPlaces;
-        /// Kept from sight at the last paint, while its pictures were made.
+        /// Kept from sight at the last paint, as while the stage makes its pictures.
         bool hidden = false;
         /// Drawn part by part for the rest of the tween.
         bool givenUp = false;

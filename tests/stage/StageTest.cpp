@@ -888,15 +888,22 @@ TEST_F(StageTest, AWidgetWithinAFlatClipIsPaintedAgainOnItsOwnWhereTheClipComesT
     popup.setScale(0.5);
     popup.tween(0.5).scale(1).ease(Ease::Linear);
     platform.runFrames(4);
+    ASSERT_TRUE(stage.flats().isDrawnFlat(*proxy));
+    strokes = 0;
 
     // Its selection is not in what the popup's raster was made from, and nothing but the widget says so.
     line->selectAll();
     platform.runSeconds(0.6);
-    strokes = 0;
-    platform.runFrames(2);
     const QImage showing = QApplication::primaryScreen()->grabWindow(window.winId()).toImage();
     EXPECT_EQ(strokes, 0) << "painted again as its parts took over";
     EXPECT_EQ(pixelsFarApart(showing, window.grab().toImage()), 0);
+
+    // What the input shows may change again at rest, unseen: shrinking shut, the popup is drawn anew.
+    strokes = 0;
+    line->deselect();
+    popup.tween(0.2).scale(0.5);
+    platform.runFrames(3);
+    EXPECT_EQ(strokes, 1) << "shrunk from the raster made as it opened";
 }
 
 } // namespace
