@@ -20,8 +20,9 @@ constexpr qsizetype rasterCacheBytes = 32 << 20;
 /// its paint, which the first paint of a screen makes large.
 constexpr qint64 prepareBudgetNs = 4'000'000;
 /// What the frame's timers, tweens, paint and rasterising ahead should fit in together, leaving room for
-/// the flush and for a band that takes longer than was reckoned. The paint is reckoned as long as the last.
-constexpr qint64 frameWorkNs = 12'000'000;
+/// the flush, for a picture that takes longer than was reckoned, and for a paint longer than the last, by
+/// which it is reckoned: a popup built in a tween's end, say, is painted larger than what went before.
+constexpr qint64 frameWorkNs = 10'000'000;
 /// What rasterising ahead may take however long the rest of the frame is, so that a screen being prepared
 /// still comes in while something costly runs every frame.
 constexpr qint64 leastShareNs = 1'000'000;
@@ -194,6 +195,9 @@ void Stage::prepareSome(qint64 beforeNs)
         show(done);
         if (done.context)
             done.ready();
+        // Its first paint, and the raster that it grows open from, are the frame's: what waits behind it
+        // begins at the next.
+        break;
     }
 }
 

@@ -427,6 +427,26 @@ TEST_F(StageTest, APreparedClipComesInWholeAfterAFewPicturesAFrame)
     EXPECT_EQ(cardsDrawn, 1) << "painting drew them again";
 }
 
+TEST_F(StageTest, APreparedClipHasTheFrameThatShowsItToItself)
+{
+    StageWindow window(stage, platform.lifecycle);
+    window.show();
+    runPendingEvents();
+    std::vector<Clip*> popups;
+    for (const QColor color : {Qt::red, Qt::blue}) {
+        Clip& popup = root.add<Clip>({});
+        popup.add<Picture>({}, QRectF(0, 0, 20, 20),
+                           [color](QPainter& painter) { painter.fillRect(QRectF(0, 0, 20, 20), color); });
+        stage.prepare({&popup}, popup, [] {});
+        popups.push_back(&popup);
+    }
+    platform.runFrames(1);
+    EXPECT_TRUE(popups[0]->isVisible());
+    EXPECT_FALSE(popups[1]->isVisible()) << "its pictures were made in the frame that showed the first";
+    platform.runFrames(1);
+    EXPECT_TRUE(popups[1]->isVisible());
+}
+
 /// Takes as long as the share of `area` that the painter's device reaches would, at `wholeNs` for all of it.
 void spendOnWhatIsReached(const QPainter& painter, const QRectF& area, qint64 wholeNs)
 {
