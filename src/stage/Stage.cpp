@@ -170,6 +170,9 @@ void Stage::prepareSome(qint64 beforeNs)
             std::ranges::reverse(*first.left); // Taken from the back, so that they go in order.
         }
         draw([&] {
+            // The share is reckoned from here, as for what waits to be shown: on a busy machine the painting
+            // thread may be slow to wake or to start, and the share would go on waiting for it.
+            spent.restart();
             std::vector<QPointer<Picture>> aside;
             while (!first.left->empty() && spent.nsecsElapsed() < budgetNs) {
                 // A large picture is made a band at a time, over as many frames as it takes.
