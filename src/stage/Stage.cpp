@@ -157,51 +157,50 @@ void Stage::prepareSome(qint64 beforeNs)
     spent.start();
     const qint64 budgetNs = prepareBudgetNs - m_aheadSpentNs;
     const auto counted = qScopeGuard([&] { m_aheadSpentNs += spent.nsecsElapsed(); });
-    while (!m_preparing.empty() && spent.nsecsElapsed() < budgetNs) {
-        Preparing& first = m_preparing.front();
-        if (!first.left) {
-            first.left.emplace();
-            for (const QPointer<Clip>& clip : first.clips) {
-                if (auto* picture = dynamic_cast<Picture*>(clip.data()))
-                    first.left->emplace_back(picture);
-                if (clip)
-                    collectPictures(*clip, *first.left);
-            }
-            std::ranges::reverse(*first.left); // Taken from the back, so that they go in order.
+    if (m_preparing.empty() || spent.nsecsElapsed() >= budgetNs)
+        return;
+    // Only the first in line: once shown, its first paint and the raster that it grows open from are the
+    // frame's, and what waits behind it begins at the next.
+    Preparing& first = m_preparing.front();
+    if (!first.left) {
+        first.left.emplace();
+        for (const QPointer<Clip>& clip : first.clips) {
+            if (auto* picture = dynamic_cast<Picture*>(clip.data()))
+                first.left->emplace_back(picture);
+            if (clip)
+                collectPictures(*clip, *first.left);
         }
-        draw([&] {
-            // The share is reckoned from here, as for what waits to be shown: on a busy machine the painting
-            // thread may be slow to wake or to start, and the share would go on waiting for it.
-            spent.restart();
-            std::vector<QPointer<Picture>> aside;
-            while (!first.left->empty() && spent.nsecsElapsed() < budgetNs) {
-                // A large picture is made a band at a time, over as many frames as it takes.
-                if (Picture* picture = first.left->back(); picture && !picture->isRemoved()) {
-                    const Picture::Progress progress = picture->prepareRasterSome(spent, budgetNs);
-                    if (progress == Picture::Progress::Partly)
-                        break;
-                    if (progress == Picture::Progress::Aside)
-                        aside.push_back(picture);
-                }
-                first.left->pop_back();
-            }
-            // What another thread makes is looked at again at the next frame, after the rest.
-            first.left->insert(first.left->begin(), aside.rbegin(), aside.rend());
-        });
-        if (!first.left->empty())
-            break;
-        // Shown at the next frame, however long that one has worked.
-        if (!std::exchange(first.finished, true) && beforeNs + spent.nsecsElapsed() > showLeewayNs)
-            break;
-        Preparing done = std::move(first);
-        m_preparing.erase(m_preparing.begin());
-        show(done);
-        if (done.context)
-            done.ready();
-        // Its first paint, and the raster that it grows open from, are the frame's: what waits behind it
-        // begins at the next.
-        break;
+        std::ranges::reverse(*first.left); // Taken from the back, so that they go in order.
     }
+    draw([&] {
+        // The share is reckoned from here, as for what waits to be shown: on a busy machine the painting
+        // thread may be slow to wake or to start, and the share would go on waiting for it.
+        spent.restart();
+        std::vector<QPointer<Picture>> aside;
+        while (!first.left->empty() && spent.nsecsElapsed() < budgetNs) {
+            // A large picture is made a band at a time, over as many frames as it takes.
+            if (Picture* picture = first.left->back(); picture && !picture->isRemoved()) {
+                const Picture::Progress progress = picture->prepareRasterSome(spent, budgetNs);
+                if (progress == Picture::Progress::Partly)
+                    break;
+                if (progress == Picture::Progress::Aside)
+                    aside.push_back(picture);
+            }
+            first.left->pop_back();
+        }
+        // What another thread makes is looked at again at the next frame, after the rest.
+        first.left->insert(first.left->begin(), aside.rbegin(), aside.rend());
+    });
+    if (!first.left->empty())
+        return;
+    // Shown at the next frame, however long that one has worked.
+    if (!std::exchange(first.finished, true) && beforeNs + spent.nsecsElapsed() > showLeewayNs)
+        return;
+    Preparing done = std::move(first);
+    m_preparing.erase(m_preparing.begin());
+    show(done);
+    if (done.context)
+        done.ready();
 }
 
 void Stage::show(const Preparing& done)
