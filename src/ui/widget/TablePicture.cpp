@@ -53,10 +53,12 @@ const TableDesign& TablePicture::design() const
 
 void TablePicture::showTheme()
 {
-    setDrawing(
-        [this](QPainter& painter) {
-            painter.scale(tableScale(), tableScale());
-            drawOnPoolThread([&] { drawTable(painter, m_shape, design()); });
+    // A table is many large fills, and each band of one would draw them all again: it is drawn whole on
+    // another thread, from what it holds by value, as the picture may be gone before it is done.
+    setDrawingAside(
+        [shape = m_shape, design = &design(), scale = tableScale()](QPainter& painter) {
+            painter.scale(scale, scale);
+            drawOnPoolThread([&] { drawTable(painter, shape, *design); });
         },
         QString("table %1 %2").arg(static_cast<int>(m_family)).arg(m_themeId));
 }
