@@ -427,6 +427,23 @@ TEST_F(StageTest, APreparedClipComesInWholeAfterAFewPicturesAFrame)
     EXPECT_EQ(cardsDrawn, 1) << "painting drew them again";
 }
 
+TEST_F(StageTest, AFrameThatBuildsInItsTimersMakesLessAheadForThePaintOfWhatItBuilt)
+{
+    StageWindow window(stage, platform.lifecycle);
+    window.show();
+    int made = 0;
+    Clip& popup = root.add<Clip>({});
+    stage.prepare({&popup}, popup, [] {});
+    for (int index = 0; index < 20; ++index)
+        popup.add<Picture>({}, QRectF(index * 20, 100, 20, 20),
+                           slowFill({index * 20.0, 100, 20, 20}, Qt::green, 1, made));
+    // Building for 4 ms leaves the frame 6 for the paint of what was built, and what is made ahead.
+    const Timer building = popup.every(Clock::frameMs, [] { QThread::msleep(4); });
+    platform.runFrames(1);
+    EXPECT_GE(made, 1) << "something is made ahead however long the frame works";
+    EXPECT_LE(made, 2);
+}
+
 TEST_F(StageTest, APreparedClipHasTheFrameThatShowsItToItself)
 {
     StageWindow window(stage, platform.lifecycle);
