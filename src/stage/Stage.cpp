@@ -117,8 +117,8 @@ Stage::Stage(Clock& clock, QSizeF size, Language language)
         tweening.start();
         m_tweener.advance();
         // A frame that built a screen in a timer or a tween, or that paints much, has less time for the rest.
-        // What a frame builds it paints too, and that paint is larger than the last: it is reckoned at no
-        // less than the building took.
+        // What a frame's timers and tweens build it paints too, and that paint is larger than the last: it is
+        // reckoned at no less than they took.
         const qint64 beforeNs = clock.timersSpentNs() + tweening.nsecsElapsed();
         const qint64 othersNs = beforeNs + std::max(std::exchange(m_lastPaintNs, 0), beforeNs);
         m_aheadSpentNs = prepareBudgetNs - std::clamp(frameWorkNs - othersNs, leastShareNs, prepareBudgetNs);
