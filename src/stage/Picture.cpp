@@ -117,8 +117,10 @@ void Picture::setDrawing(DrawFunction draw, QString key)
 
 void Picture::setDrawingAside(DrawFunction draw, QString key)
 {
-    setDrawing(std::move(draw), std::move(key));
+    m_draw = std::move(draw);
+    m_key = std::move(key);
     m_drawnAside = true;
+    redraw();
 }
 
 void Picture::setOverhang(double overhang)
@@ -140,7 +142,10 @@ void Picture::draw(QPainter& painter)
 
 void Picture::redraw()
 {
-    m_raster = {};
+    // A drawing made aside would hold up the paint that needs it: what was shown stays until it is done.
+    m_standIn = m_drawnAside && m_draw && m_painted && isVisible() && !m_raster.isNull();
+    if (!m_standIn)
+        m_raster = {};
     m_banding.reset();
     m_aside.reset();
     stage().awaitRaster(*this);
@@ -237,7 +242,7 @@ std::optional<Picture::Wanted> Picture::wantedRaster() const
 bool Picture::hasCurrentRaster() const
 {
     const auto wanted = wantedRaster();
-    return !m_raster.isNull() &&
+    return !m_raster.isNull() && !m_standIn &&
            (!wanted || (wanted->scale == m_rasterScale && wanted->pixels == m_rasterPixels));
 }
 
@@ -251,7 +256,7 @@ Picture::Progress Picture::prepareRasterSome(const QElapsedTimer& spent, qint64 
     constexpr qint64 mostPixels = 60'000;
 
     const auto wanted = wantedRaster();
-    if (!wanted || (!m_raster.isNull() && wanted->scale == m_rasterScale && wanted->pixels == m_rasterPixels))
+    if (!wanted || hasCurrentRaster())
         return Progress::Made;
     if (!canDrawNow())
         return Progress::Partly;
@@ -302,6 +307,7 @@ Picture::Progress Picture::prepareRasterSome(const QElapsedTimer& spent, qint64 
     }
 
     m_raster = std::move(banding.raster);
+    m_standIn = false;
     m_rasterScale = scale;
     m_rasterPixels = pixels;
     m_rasterBounds = boundingRect();
@@ -345,6 +351,7 @@ bool Picture::prepareAside(const Wanted& wanted)
     if (!m_aside->done.load(std::memory_order_acquire))
         return false;
     m_raster = std::move(m_aside->raster);
+    m_standIn = false;
     m_rasterScale = m_aside->scale;
     m_rasterPixels = m_aside->pixels;
     m_rasterBounds = m_aside->bounds;
@@ -370,6 +377,14 @@ bool Picture::makeRaster(const QTransform& toPixels, bool inWindow)
     if (shownScale < 1e-3 || boundingRect().isEmpty())
         return false;
 
+    if (m_standIn) {
+        if (inWindow && isVisible() && m_rasterBounds == boundingRect()) {
+            stage().awaitRaster(*this);
+            return true;
+        }
+        m_standIn = false;
+        m_raster = {};
+    }
     if (const double scale = shownScale * restingZoom(); !areClose(m_rasterScale, scale)) {
         // Rasterising a large picture anew would hold up the frame: the old raster is stretched until the
         // stage has made the new one between frames.

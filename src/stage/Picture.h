@@ -24,7 +24,8 @@ public:
     void setDrawing(DrawFunction draw, QString key = {});
     /// As `setDrawing`, for a costly drawing that reads nothing but what it holds, such as copies of what it
     /// was made from, and so may run on another thread: its raster is made there, while the frames go on
-    /// and the picture waits hidden as it would for its bands.
+    /// and the picture waits hidden as it would for its bands. Drawn anew once shown, it shows what it did
+    /// until its new raster is made.
     void setDrawingAside(DrawFunction draw, QString key = {});
     /// Lets a shadow or a glow reach this far beyond the box without being part of what is hit.
     void setOverhang(double overhang);
@@ -54,14 +55,15 @@ public:
     /// As `prepareRaster`, but a large picture a band of rows at a time, until `spent` passes `budgetNs`,
     /// and one drawn aside on another thread.
     Progress prepareRasterSome(const QElapsedTimer& spent, qint64 budgetNs);
-    /// Whether a raster is made, if perhaps for another scale than the picture has now.
+    /// Whether a raster is made, if perhaps for another scale than the picture has now, or of the drawing
+    /// before.
     bool hasRaster() const { return !m_raster.isNull(); }
     /// Whether the raster is the one that the picture would be painted from as it stands now.
     bool hasCurrentRaster() const;
     /// Whether the picture has been painted at least once.
     bool wasPainted() const { return m_painted; }
     /// Changes whenever the raster does.
-    qint64 rasterKey() const { return m_raster.cacheKey(); }
+    qint64 rasterKey() const { return m_standIn ? 0 : m_raster.cacheKey(); }
 
 protected:
     /// For a subclass that overrides `draw`.
@@ -69,7 +71,8 @@ protected:
 
     /// Paints in the clip's own units, antialiased, with no pen and no brush to begin with.
     virtual void draw(QPainter& painter);
-    /// Drops the raster, after a change to what `draw` paints.
+    /// Drops the raster, after a change to what `draw` paints; one drawn aside keeps it shown until the new
+    /// one is made.
     void redraw();
     /// Told once a raster is made, whole or at its last band: what served only `draw` may go.
     virtual void rasterMade() {}
@@ -127,6 +130,9 @@ private:
     bool m_opaque = false;
     bool m_drawnAside = false;
     QImage m_raster;
+    /// The raster is what the picture showed before its drawing aside was replaced, shown until the new one
+    /// is made.
+    bool m_standIn = false;
     QRect m_rasterPixels;
     double m_rasterScale = 0;
     /// The bounding rectangle that the raster was made for.

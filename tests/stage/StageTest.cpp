@@ -665,7 +665,8 @@ TEST_F(StageTest, ALargePreparedPictureIsMadeInBandsThatJoinUnseen)
     EXPECT_GT(pixelsApart(whole, QImage(whole.size(), whole.format())), 100'000) << "nothing was drawn";
 }
 
-TEST_F(StageTest, ACostlyPictureIsDrawnAsideWhileTheFramesGoOnAndADrawingReplacedMeanwhileIsDropped)
+TEST_F(StageTest,
+       ACostlyPictureIsDrawnAsideWhileTheFramesGoOnAndADrawingReplacedIsDroppedOrShownUntilTheNewIsDone)
 {
     StageWindow window(stage, platform.lifecycle);
     window.show();
@@ -714,6 +715,43 @@ TEST_F(StageTest, ACostlyPictureIsDrawnAsideWhileTheFramesGoOnAndADrawingReplace
     ASSERT_TRUE(ready);
     EXPECT_EQ(window.grab().toImage().pixelColor(250, 200), QColor(Qt::green));
     EXPECT_EQ(window.grab().toImage().pixelColor(525, 125), QColor(Qt::blue));
+
+    // Drawn anew once shown, it shows what it did until the new drawing is done: no paint waits for it.
+    QSemaphore letYellowEnd;
+    held.setDrawingAside([&letYellowEnd, area](QPainter& painter) {
+        letYellowEnd.tryAcquire(1, 5'000);
+        painter.fillRect(area, Qt::yellow);
+    });
+    const auto showing = [&] {
+        return QApplication::primaryScreen()->grabWindow(window.winId()).toImage().pixelColor(250, 200);
+    };
+    frames.restart();
+    platform.runFrames(3);
+    EXPECT_LT(frames.elapsed(), 2'000) << "a paint waited for the drawing";
+    EXPECT_EQ(showing(), QColor(Qt::green));
+    const auto showsAfterAWait = [&](QColor color) {
+        for (int frame = 0; frame < 60 && showing() != color; ++frame) {
+            stage.waitForAside();
+            platform.runFrames(1);
+        }
+        return showing() == color;
+    };
+    // Kept from sight meanwhile, it is made once it is shown again.
+    popup.setVisible(false);
+    platform.runFrames(2);
+    popup.setVisible(true);
+    letYellowEnd.release();
+    EXPECT_TRUE(showsAfterAWait(Qt::yellow));
+    EXPECT_FALSE(stage.isPreparing());
+
+    // A picture taken meanwhile, outside the window, shows the new drawing.
+    held.setDrawingAside(fill(area, Qt::magenta));
+    QImage taken(window.size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&taken);
+    stage.scene().render(&painter, taken.rect(), stage.scene().sceneRect());
+    painter.end();
+    EXPECT_EQ(taken.pixelColor(250, 200), QColor(Qt::magenta));
+    EXPECT_TRUE(showsAfterAWait(Qt::magenta));
 }
 
 TEST_F(StageTest, APictureDrawnAsideIsMadeThoughWhatHoldsItIsScaledAnewEveryFrame)
