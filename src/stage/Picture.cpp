@@ -109,17 +109,19 @@ Picture::Picture(Clip& parent, const QRectF& box, DrawFunction draw, QString key
 
 void Picture::setDrawing(DrawFunction draw, QString key)
 {
-    m_draw = std::move(draw);
-    m_key = std::move(key);
-    m_drawnAside = false;
-    redraw();
+    replaceDrawing(std::move(draw), std::move(key), false);
 }
 
 void Picture::setDrawingAside(DrawFunction draw, QString key)
 {
+    replaceDrawing(std::move(draw), std::move(key), true);
+}
+
+void Picture::replaceDrawing(DrawFunction draw, QString key, bool aside)
+{
     m_draw = std::move(draw);
     m_key = std::move(key);
-    m_drawnAside = true;
+    m_drawnAside = aside;
     redraw();
 }
 

@@ -86,6 +86,7 @@ private:
         QRect pixels;
     };
 
+    void replaceDrawing(DrawFunction draw, QString key, bool aside);
     double restingZoom() const;
     /// Whether the raster may be drawn coarsely, is large and is in a scale tween or folded.
     bool isLargeAndScaling(const QTransform& toPixels) const;
