@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QSet>
+#include <QThreadPool>
 
 #include <algorithm>
 
@@ -109,6 +110,12 @@ Stage::Stage(Clock& clock, QSizeF size, Language language)
     // the allocator would otherwise raise this bound as it goes and keep what pictures leave behind.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
+    // Qt's pool has a thread for each core, and the painting thread and the threads aside each keep one for
+    // as long as there is work, which the frames always give. With one or two cores, a drawing aside would
+    // wait for good, and a screen with it; or a paint would wait for a table drawn aside. One more thread is
+    // left for what Qt shares out of the main thread.
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    pool.setMaxThreadCount(std::max(pool.maxThreadCount(), 1 + asideThreads + 1));
     m_scene.setItemIndexMethod(QGraphicsScene::NoIndex);
     m_scene.setBackgroundBrush(bareColor);
     m_scene.addItem(m_root);
@@ -355,13 +362,6 @@ void Stage::embedWidget(QObject& widget)
 {
     ++m_widgets;
     connect(&widget, &QObject::destroyed, this, [this] { --m_widgets; });
-}
-
-void Stage::giveBackFreedMemory()
-{
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
 }
 
 Clip& Stage::clipAt(QPointF point) const

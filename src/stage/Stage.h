@@ -77,9 +77,6 @@ public:
     void addCover(Clip& cover);
     /// Whether a cover is shown now, whole, over all of the stage.
     bool isCovered() const;
-    /// Hands the memory of freed pictures back to the system, which the allocator would keep: for a moment
-    /// when nothing is shown, such as the middle of a switch.
-    static void giveBackFreedMemory();
 
     /// Where the pointer is, in stage units.
     QPointF pointer() const { return m_pointer; }
@@ -102,7 +99,7 @@ signals:
     void wheeled(double notches);
 
 private:
-    /// Beside the main thread and the painting thread, on a machine of eight cores or more.
+    /// Beside the main thread and the painting thread.
     static constexpr int asideThreads = 2;
 
     /// A clip that the stage keeps from sight by its opacity, which it gives back unless the clip's own

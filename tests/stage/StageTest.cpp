@@ -11,9 +11,11 @@
 #include <QGraphicsProxyWidget>
 #include <QLineEdit>
 #include <QPainterPath>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSemaphore>
 #include <QThread>
+#include <QThreadPool>
 
 #include <atomic>
 
@@ -752,6 +754,37 @@ TEST_F(StageTest,
     painter.end();
     EXPECT_EQ(taken.pixelColor(250, 200), QColor(Qt::magenta));
     EXPECT_TRUE(showsAfterAWait(Qt::magenta));
+}
+
+TEST(StageThreads, APictureDrawnAsideIsMadeWhileTheFramesPaintOnAMachineOfOneCore)
+{
+    // Qt's pool has a thread for each core.
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const int cores = pool.maxThreadCount();
+    const auto restore = qScopeGuard([&] { pool.setMaxThreadCount(cores); });
+    pool.setMaxThreadCount(1);
+    TestPlatform platform;
+    Stage stage{platform.clock, Stage::designSize, Language::English};
+    StageWindow window(stage, platform.lifecycle);
+    window.show();
+    runPendingEvents();
+    const QRectF area(100, 100, 200, 100);
+    Clip& popup = stage.root().add<Clip>({});
+    Picture& picture = popup.add<Picture>({}, area, DrawFunction());
+    picture.setDrawingAside([area](QPainter& painter) { painter.fillRect(area, Qt::magenta); });
+    Picture& turning = stage.root().add<Picture>({}, QRectF(600, 100, 50, 50), [](QPainter& painter) {
+        painter.fillRect(QRectF(600, 100, 50, 50), Qt::blue);
+    });
+    bool ready = false;
+    stage.prepare({&popup}, popup, [&] { ready = true; });
+    // Something moves, so that every frame paints the window.
+    for (int frame = 0; frame < 200 && !ready; ++frame) {
+        turning.setRotation(frame);
+        platform.runFrames(1);
+        QThread::msleep(5);
+    }
+    ASSERT_TRUE(ready) << "the drawing aside waited for the painting thread";
+    EXPECT_EQ(window.grab().toImage().pixelColor(200, 150), QColor(Qt::magenta));
 }
 
 TEST_F(StageTest, APictureDrawnAsideIsMadeThoughWhatHoldsItIsScaledAnewEveryFrame)
