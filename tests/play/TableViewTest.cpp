@@ -2,6 +2,7 @@
 
 #include "driver/Game.h"
 #include "engine/sim/Tables.h"
+#include "play/table/GuideView.h"
 #include "profile/Profile.h"
 #include "support/Offscreen.h"
 #include "support/PaintCounter.h"
@@ -10,6 +11,9 @@
 #include <gmock/gmock.h>
 
 #include <QScreen>
+
+#include <cmath>
+#include <numbers>
 
 namespace brix::test {
 namespace {
@@ -156,6 +160,32 @@ TEST_F(ShownTable, ATableAtRestRepaintsNothingAndATurnOfTheCueOnlyAboutIt)
     const QSize window = game.window().surface().size();
     EXPECT_GT(repaints.pixels(), 0);
     EXPECT_LT(repaints.pixels(), 0.1 * window.width() * window.height());
+}
+
+TEST_F(ShownTable, ALongWedgeThatTurnsRepaintsAboutItselfAndNotItsBox)
+{
+    game.showWindow({1136, 640});
+    GuideView& guide = game.services().stage.root().add<GuideView>("guide");
+    guide.setPos(100, 100);
+    // The long guide's wedge, from the object ball across the table.
+    const auto wedgeTowards = [](double degrees) {
+        const Vec2 along{std::cos(degrees * std::numbers::pi / 180),
+                         std::sin(degrees * std::numbers::pi / 180)};
+        const Vec2 across{-along.y, along.x};
+        return GuideDrawing{.wedge = std::array{along * 400, across * -5, across * 5}};
+    };
+    guide.mirror(wedgeTowards(40));
+    play(2);
+    runPendingEvents();
+
+    PaintCounter repaints(game.window().surface());
+    guide.mirror(wedgeTowards(42));
+    play(1);
+    runPendingEvents();
+    // The box about each is some 310 by 260 pixels, and both came to 89,000; the upright pieces along each
+    // wedge take a fifth or so of its box.
+    EXPECT_GT(repaints.pixels(), 0);
+    EXPECT_LT(repaints.pixels(), 50'000);
 }
 
 TEST_F(ShownTable, ASweepingGuideLeavesNoTrail)

@@ -51,19 +51,18 @@ void drawLine(QPainter& painter, const Segment& segment, const QColor& color)
     painter.restore();
 }
 
-/// The ghost ball and the wedge.
-QRectF extentOfMarks(const GuideDrawing& drawing)
+QRectF extentOfGhost(const GuideDrawing& drawing)
 {
-    QRectF extent;
-    const auto include = [&](Vec2 point, double radius = 0) {
-        const double size = 2 * radius + edgeWidth;
-        extent |= centredBox(size, size).translated(toPoint(point));
-    };
-    if (drawing.ghost)
-        include(drawing.ghost->centre, drawing.ghost->radius);
-    if (drawing.wedge)
-        std::ranges::for_each(*drawing.wedge, include);
-    return extent;
+    if (!drawing.ghost)
+        return {};
+    const double size = 2 * drawing.ghost->radius + edgeWidth;
+    return centredBox(size, size).translated(toPoint(drawing.ghost->centre));
+}
+
+/// From the middle of the wedge's base to its tip.
+QLineF spineOf(const std::array<Vec2, 3>& wedge)
+{
+    return {(toPoint(wedge[1]) + toPoint(wedge[2])) / 2, toPoint(wedge[0])};
 }
 
 } // namespace
@@ -71,7 +70,8 @@ QRectF extentOfMarks(const GuideDrawing& drawing)
 GuideView::GuideView(Clip& parent)
     : Clip(parent)
     , m_lineLayer(add<Clip>({}))
-    , m_marks(add<Canvas>({}, QRectF(), [this](QPainter& painter) { drawMarks(painter); }))
+    , m_ghost(add<Canvas>({}, QRectF(), [this](QPainter& painter) { drawGhost(painter); }))
+    , m_wedge(add<Band>({}, [this](QPainter& painter, const QLineF&) { drawWedge(painter); }))
 {}
 
 void GuideView::mirror(const GuideDrawing& drawing)
@@ -108,17 +108,28 @@ void GuideView::mirror(const GuideDrawing& drawing)
         line.band->lay(QLineF(toPoint(segment.from), toPoint(segment.to)), reach);
     }
 
-    m_marks.setBox(extentOfMarks(drawing));
-    m_marks.redraw();
+    // The wedge is laid by its spine, which with the width of its base is the whole of it.
+    m_wedge.setVisible(drawing.wedge.has_value());
+    if (const auto& wedge = drawing.wedge) {
+        // The ends of its base, and its outline.
+        const double reach = QLineF(toPoint((*wedge)[1]), toPoint((*wedge)[2])).length() / 2 + 2;
+        m_wedge.lay(spineOf(*wedge), reach);
+    }
+    m_ghost.setBox(extentOfGhost(drawing));
+    m_ghost.redraw();
 }
 
-void GuideView::drawMarks(QPainter& painter) const
+void GuideView::drawGhost(QPainter& painter) const
 {
-    const QColor color = colorOf(m_drawing.pen);
     if (const auto& ghost = m_drawing.ghost) {
+        const QColor color = colorOf(m_drawing.pen);
         strokeCircle(painter, toPoint(ghost->centre), ghost->radius, edgeColor, edgeWidth);
         strokeCircle(painter, toPoint(ghost->centre), ghost->radius, color, lineWidth);
     }
+}
+
+void GuideView::drawWedge(QPainter& painter) const
+{
     if (const auto& wedge = m_drawing.wedge) {
         painter.setPen(QPen(guideGrey, 0));
         painter.setBrush(guideGrey);

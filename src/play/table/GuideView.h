@@ -6,8 +6,8 @@
 
 namespace brix {
 
-/// The aiming guide. Each line is a band of its own, so that moving the aim repaints the lines and not the
-/// box around them.
+/// The aiming guide. Each line and the wedge is a band of its own, so that moving the aim repaints them and
+/// not the box around them.
 class GuideView final : public Clip {
 public:
     explicit GuideView(Clip& parent);
@@ -20,13 +20,15 @@ private:
         QColor color;
     };
 
-    void drawMarks(QPainter& painter) const;
+    void drawGhost(QPainter& painter) const;
+    void drawWedge(QPainter& painter) const;
 
     GuideDrawing m_drawing;
     Clip& m_lineLayer;
     std::vector<Line> m_lines;
-    /// The ghost ball and the wedge, above the lines.
-    Canvas& m_marks;
+    /// Above the lines, the wedge above the ghost ball.
+    Canvas& m_ghost;
+    Band& m_wedge;
 };
 
 } // namespace brix
