@@ -118,6 +118,13 @@ struct FrameLog {
     std::vector<Opening> openings;
     int stale = 0;
 
+    /// A frame of a match on the table, aiming included.
+    void addPlay(double ms)
+    {
+        all.push_back(ms);
+        play.push_back(ms);
+    }
+
     /// A frame that showed something new, or rasterised it ahead, is one of an opening; one in the
     /// middle of a switch is one of the switch.
     void add(double ms, bool isOpening, bool isSwitching, Opening& current)
@@ -172,7 +179,7 @@ public:
         };
         const SimState& turn = cueist.session()->getSimulator().state();
         while (turn.isWaitingPlace())
-            m_log.play.push_back(timed([&] { cueist.step(); }));
+            m_log.addPlay(timed([&] { cueist.step(); }));
 
         m_game.press(QPointF(768, 340));
         m_painted->takePixels();
@@ -180,23 +187,24 @@ public:
             static_cast<double>(m_surface->window()->width()) * m_surface->window()->height();
         for (int frame = 0; frame < framesOfAiming; ++frame) {
             const double angle = 2 * std::numbers::pi * (frame + 1) / framesOfAiming;
-            m_log.aim.push_back(timed([&] {
+            const double ms = timed([&] {
                 m_game.moveTo({300 + 220 * std::cos(angle), 350 + 150 * std::sin(angle)});
-            }));
+            });
+            m_log.aim.push_back(ms);
+            m_log.addPlay(ms);
             m_log.aimPainted.push_back(100 * m_painted->takePixels() / windowPixels);
             if ((frame + 1) % std::max(1, framesOfAiming / 3) == 0)
                 checkPixels();
         }
         checkPixels();
         m_game.release();
-        m_log.play.insert(m_log.play.end(), m_log.aim.end() - framesOfAiming, m_log.aim.end());
 
         Cueist breaker(m_game);
         breaker.choose = cueist.choose;
         while (!turn.isInturn())
-            m_log.play.push_back(timed([&] { breaker.step(); }));
+            m_log.addPlay(timed([&] { breaker.step(); }));
         for (int frame = 0; turn.isInturn(); ++frame) {
-            m_log.play.push_back(timed([] {}));
+            m_log.addPlay(timed([] {}));
             if (frame % Clock::frameRate == 0)
                 checkPixels();
         }

@@ -190,20 +190,24 @@ bool runMonkey(Amount minutes)
     const Offscreen application;
     Monkey monkey(chooseSeed());
     const qint64 endMs = minutes.value_or(20) * minuteMs;
-    std::optional<double> halfwayMegabytes;
+    // What the heap holds, and what the process holds of the system, which counts what the allocator
+    // keeps once it is freed.
+    std::optional<std::pair<double, double>> halfwayMegabytes;
     int deadEnds = 0;
     while (monkey.now() < endMs && deadEnds == 0) {
         monkey.roam(monkey.now() + minuteMs);
         deadEnds += !monkey.findsMainMenu();
         if (!halfwayMegabytes && monkey.now() >= endMs / 2)
-            halfwayMegabytes = heapMegabytes();
+            halfwayMegabytes = {heapMegabytes(), residentMegabytes(getpid())};
     }
     report("minutes", static_cast<double>(monkey.now() / minuteMs));
     report("screens_reached", static_cast<double>(monkey.screensReached()));
     report("matches_ended", monkey.matchesEnded());
     report("dead_ends", deadEnds);
-    report("growth_mb", halfwayMegabytes ? heapMegabytes() - *halfwayMegabytes : 0);
-    report("resident_mb", residentMegabytes(getpid()));
+    const double residentMb = residentMegabytes(getpid());
+    report("growth_mb", halfwayMegabytes ? heapMegabytes() - halfwayMegabytes->first : 0);
+    report("resident_growth_mb", halfwayMegabytes ? residentMb - halfwayMegabytes->second : 0);
+    report("resident_mb", residentMb);
     return deadEnds == 0;
 }
 
