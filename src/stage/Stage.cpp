@@ -110,10 +110,11 @@ Stage::Stage(Clock& clock, QSizeF size, Language language)
     // the allocator would otherwise raise this bound as it goes and keep what pictures leave behind.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
-    // Qt's pool has a thread for each core, and the painting thread and the threads aside each keep one for
-    // as long as there is work, which the frames always give. With one or two cores, a drawing aside would
-    // wait for good, and a screen with it; or a paint would wait for a table drawn aside. One more thread is
-    // left for what Qt shares out of the main thread.
+    // Qt's pool has a thread for each core. The painting thread keeps one for as long as the frames paint,
+    // and each thread aside one while drawings wait. With one or two cores, a drawing aside would wait for
+    // good, and a screen with it; or a paint would wait for a table drawn aside. One more thread is left
+    // for the rest of the pool's work, such as decoding a background or what Qt shares out of the main
+    // thread.
     QThreadPool& pool = *QThreadPool::globalInstance();
     pool.setMaxThreadCount(std::max(pool.maxThreadCount(), 1 + asideThreads + 1));
     m_scene.setItemIndexMethod(QGraphicsScene::NoIndex);

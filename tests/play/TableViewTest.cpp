@@ -175,6 +175,10 @@ TEST_F(ShownTable, ALongWedgeThatTurnsRepaintsAboutItselfAndNotItsBox)
         return GuideDrawing{.wedge = std::array{along * 400, across * -5, across * 5}};
     };
     guide.mirror(wedgeTowards(40));
+    for (int frame = 0; frame < 600 && game.services().stage.isPreparing(); ++frame) {
+        play(1);
+        runPendingEvents();
+    }
     play(2);
     runPendingEvents();
 
@@ -183,7 +187,7 @@ TEST_F(ShownTable, ALongWedgeThatTurnsRepaintsAboutItselfAndNotItsBox)
     play(1);
     runPendingEvents();
     // The box about each is some 310 by 260 pixels, and both came to 89,000; the upright pieces along each
-    // wedge take a fifth or so of its box.
+    // wedge take under half of its box.
     EXPECT_GT(repaints.pixels(), 0);
     EXPECT_LT(repaints.pixels(), 50'000);
 }

@@ -775,6 +775,8 @@ TEST(StageThreads, APictureDrawnAsideIsMadeWhileTheFramesPaintOnAMachineOfOneCor
     Picture& turning = stage.root().add<Picture>({}, QRectF(600, 100, 50, 50), [](QPainter& painter) {
         painter.fillRect(QRectF(600, 100, 50, 50), Qt::blue);
     });
+    // The painting thread takes its thread first.
+    platform.runFrames(1);
     bool ready = false;
     stage.prepare({&popup}, popup, [&] { ready = true; });
     // Something moves, so that every frame paints the window.

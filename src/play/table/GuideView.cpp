@@ -78,6 +78,7 @@ void GuideView::mirror(const GuideDrawing& drawing)
 {
     if (drawing == m_drawing)
         return;
+    const bool wedgeChanged = drawing.wedge != m_drawing.wedge;
     m_drawing = drawing;
 
     const QColor color = colorOf(drawing.pen);
@@ -108,12 +109,13 @@ void GuideView::mirror(const GuideDrawing& drawing)
         line.band->lay(QLineF(toPoint(segment.from), toPoint(segment.to)), reach);
     }
 
-    // The wedge is laid by its spine, which with the width of its base is the whole of it.
     m_wedge.setVisible(drawing.wedge.has_value());
-    if (const auto& wedge = drawing.wedge) {
+    if (const auto& wedge = drawing.wedge; wedge && wedgeChanged) {
         // The ends of its base, and its outline.
         const double reach = QLineF(toPoint((*wedge)[1]), toPoint((*wedge)[2])).length() / 2 + 2;
         m_wedge.lay(spineOf(*wedge), reach);
+        // A wedge clipped to nothing at the object ball still turns its base.
+        m_wedge.redraw();
     }
     m_ghost.setBox(extentOfGhost(drawing));
     m_ghost.redraw();
