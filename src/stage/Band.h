@@ -24,7 +24,6 @@ public:
     void lay(const QLineF& line, double reach);
     /// Repaints all of it, after a change to what it draws.
     void redraw();
-    const QLineF& line() const { return m_line; }
 
 private:
     class Piece;
