@@ -93,15 +93,15 @@ private:
         m_painter.save();
         m_painter.setClipRect(area(section));
         if (inlay.pitch > 0) {
-            // A whole number of repeats, so that no figure is cut by a collar.
+            // A whole number of repeats, so that no figure is cut by a collar. Each is the one figure moved
+            // along: a document of them all would be read anew, and kept, for every length of section.
             const double repeats = std::round(section.length() / (inlay.pitch * scale));
-            QString elements;
-            for (int repeat = 0; repeat < repeats; ++repeat) {
-                const QString x = QString::number((repeat + 0.5) * inlay.pitch);
-                elements += QString("<g transform='translate(%1)'>%2</g>").arg(x, inlay.elements);
-            }
             const double stretch = section.length() / (repeats * inlay.pitch);
-            drawElements(elements, {stretch, 0, 0, scale, section.from, 0}, m_design.ink);
+            const QTransform place(stretch, 0, 0, scale, section.from, 0);
+            for (int repeat = 0; repeat < repeats; ++repeat)
+                drawElements(inlay.elements,
+                             QTransform::fromTranslate((repeat + 0.5) * inlay.pitch, 0) * place,
+                             m_design.ink);
         } else {
             drawElements(inlay.elements, {section.length() / 100, 0, 0, scale, section.from, 0},
                          m_design.ink);
