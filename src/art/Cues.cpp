@@ -94,7 +94,8 @@ private:
         m_painter.setClipRect(area(section));
         if (inlay.pitch > 0) {
             // A whole number of repeats, so that no figure is cut by a collar. Each is the one figure moved
-            // along: a document of them all would be read anew, and kept, for every length of section.
+            // along: a document of them all, read and kept for each section and width, would hold each
+            // figure many times over.
             const double repeats = std::round(section.length() / (inlay.pitch * scale));
             const double stretch = section.length() / (repeats * inlay.pitch);
             const QTransform place(stretch, 0, 0, scale, section.from, 0);
