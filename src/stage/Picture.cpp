@@ -142,6 +142,12 @@ void Picture::draw(QPainter& painter)
         m_draw(painter);
 }
 
+void Picture::setPaintedElsewhere()
+{
+    m_paintedElsewhere = true;
+    setVisible(false);
+}
+
 void Picture::redraw()
 {
     // A drawing made aside would hold up the paint that needs it: what was shown stays until it is done.

@@ -33,6 +33,11 @@ public:
     void setSubPixel(bool subPixel = true) { m_subPixel = subPixel; }
     /// Promises that every pixel of the box is painted, which makes copying it cheaper.
     void setOpaque() { m_opaque = true; }
+    /// Hides the picture for good, as only a raster that another clip paints it from with `paintOn`, such as
+    /// a band that turns it. Its raster is still made ahead, at the picture's own scale, whenever what holds
+    /// it is, as when a screen opens; drawn anew later, it is made in the first paint that needs it.
+    void setPaintedElsewhere();
+    bool isPaintedElsewhere() const { return m_paintedElsewhere; }
     /// Lets a large picture be drawn unsmoothed while it grows or shrinks, and for as long as it is folded or
     /// turned, which costs the frame a fraction: one of flat colour or soft light, such as a panel or a
     /// shine, which does not show it, or one that moves too fast to be looked at closely, such as a banner
@@ -130,6 +135,7 @@ private:
     bool m_coarseWhileScaling = false;
     bool m_opaque = false;
     bool m_drawnAside = false;
+    bool m_paintedElsewhere = false;
     QImage m_raster;
     /// The raster is what the picture showed before its drawing aside was replaced, shown until the new one
     /// is made.

@@ -34,9 +34,13 @@ constexpr qint64 showLeewayNs = 2'000'000;
 void collectPictures(Clip& clip, std::vector<QPointer<Picture>>& found)
 {
     for (Clip* part : clip.parts()) {
+        auto* picture = dynamic_cast<Picture*>(part);
+        // One that another part paints is hidden itself, and made with what holds it.
+        if (picture && picture->isPaintedElsewhere())
+            found.emplace_back(picture);
         if (!part->isVisibleTo(&clip))
             continue;
-        if (auto* picture = dynamic_cast<Picture*>(part))
+        if (picture)
             found.emplace_back(picture);
         collectPictures(*part, found);
     }
@@ -344,18 +348,25 @@ void Stage::paintWindow(const std::function<void()>& paint)
         draw(paint);
 }
 
-void Stage::addCover(Clip& cover)
+void Stage::addCover(Clip& cover, std::optional<QRectF> opaque)
 {
-    std::erase_if(m_covers, [](const QPointer<Clip>& gone) { return !gone; });
-    m_covers.emplace_back(&cover);
+    std::erase_if(m_covers, [](const Cover& gone) { return !gone.clip; });
+    m_covers.push_back({.clip = &cover, .opaque = opaque});
 }
 
-bool Stage::isCovered() const
+bool Stage::isCovered(const QRectF& rect, const Clip* lowest) const
 {
-    return std::ranges::any_of(m_covers, [this](const QPointer<Clip>& cover) {
-        return cover && !cover->isRemoved() && cover->isVisible() && cover->effectiveOpacity() >= 1 &&
-               !cover->sceneTransform().isRotating() &&
-               cover->mapRectToScene(cover->box()).contains(m_scene.sceneRect());
+    return std::ranges::any_of(m_covers, [&](const Cover& cover) {
+        const Clip* clip = cover.clip;
+        if (!clip || clip == lowest || clip->isRemoved() || !clip->isVisible() ||
+            clip->effectiveOpacity() < 1 || clip->sceneTransform().isRotating())
+            return false;
+        // What masks its parts may hide some of it.
+        for (const QGraphicsItem* holder = clip->parentItem(); holder; holder = holder->parentItem()) {
+            if (holder->flags() & QGraphicsItem::ItemClipsChildrenToShape)
+                return false;
+        }
+        return clip->mapRectToScene(cover.opaque.value_or(clip->box())).contains(rect);
     });
 }
 

@@ -9,6 +9,7 @@
 #include <QImage>
 
 #include <memory>
+#include <optional>
 
 namespace brix {
 
@@ -72,11 +73,14 @@ public:
     /// What is drawn flat while it grows or shrinks.
     Flats& flats() { return m_flats; }
     const Flats& flats() const { return m_flats; }
-    /// Says that the clip paints every pixel of the stage while it is shown whole: beneath it, nothing need
-    /// be painted.
-    void addCover(Clip& cover);
+    /// Says that the clip paints every pixel of `opaque`, in its own units, or of its box, while it is shown
+    /// whole and upright and nothing that holds it masks it: beneath it, nothing need be painted there.
+    void addCover(Clip& cover, std::optional<QRectF> opaque = std::nullopt);
     /// Whether a cover is shown now, whole, over all of the stage.
-    bool isCovered() const;
+    bool isCovered() const { return isCovered(m_scene.sceneRect(), nullptr); }
+    /// Whether a cover other than `lowest`, which lies beneath all of them, such as the background, is shown
+    /// now over all of the rect, in stage units.
+    bool isCovered(const QRectF& rect, const Clip* lowest) const;
 
     /// Where the pointer is, in stage units.
     QPointF pointer() const { return m_pointer; }
@@ -147,7 +151,11 @@ private:
     bool m_paintingWindow = false;
     bool m_paintingWhole = false;
     int m_widgets = 0;
-    std::vector<QPointer<Clip>> m_covers;
+    struct Cover {
+        QPointer<Clip> clip;
+        std::optional<QRectF> opaque;
+    };
+    std::vector<Cover> m_covers;
     Flats m_flats{*this};
 
     QPointF m_pointer;

@@ -43,6 +43,35 @@ struct ShownTable : testing::Test {
         }
     }
 
+    /// What came in with the table may still wait for its pictures where drawing is slow.
+    void waitForPictures()
+    {
+        for (int frame = 0; frame < 600 && game.services().stage.isPreparing(); ++frame) {
+            play(1);
+            runPendingEvents();
+        }
+    }
+
+    /// Where the window's pixels differ from a picture of the game painted afresh, once it has all its
+    /// pictures.
+    int stalePixels()
+    {
+        waitForPictures();
+        runPendingEvents();
+        const WId window = QApplication::topLevelAt(100, 100)->winId();
+        const QImage patched = QApplication::primaryScreen()->grabWindow(window).toImage();
+        const QImage afresh = game.screenshot();
+        EXPECT_EQ(patched.size(), afresh.size());
+        if (patched.size() != afresh.size())
+            return -1;
+        int stale = 0;
+        for (int y = 0; y < afresh.height(); ++y) {
+            for (int x = 0; x < afresh.width(); ++x)
+                stale += std::abs(qRed(patched.pixel(x, y)) - qRed(afresh.pixel(x, y))) > 24;
+        }
+        return stale;
+    }
+
     static Game& bare(Game& game)
     {
         for (Clip* layer : game.settle().services().stage.root().parts())
@@ -142,10 +171,7 @@ TEST_F(ShownTable, AnUnknownThemeShowsTheDefaultCloth)
 TEST_F(ShownTable, ATableAtRestRepaintsNothingAndATurnOfTheCueOnlyAboutIt)
 {
     game.showWindow({1136, 640});
-    for (int frame = 0; frame < 600 && game.services().stage.isPreparing(); ++frame) {
-        play(1);
-        runPendingEvents();
-    }
+    waitForPictures();
     play(2);
     runPendingEvents();
 
@@ -175,10 +201,7 @@ TEST_F(ShownTable, ALongWedgeThatTurnsRepaintsAboutItselfAndNotItsBox)
         return GuideDrawing{.wedge = std::array{along * 400, across * -5, across * 5}};
     };
     guide.mirror(wedgeTowards(40));
-    for (int frame = 0; frame < 600 && game.services().stage.isPreparing(); ++frame) {
-        play(1);
-        runPendingEvents();
-    }
+    waitForPictures();
     play(2);
     runPendingEvents();
 
@@ -201,23 +224,21 @@ TEST_F(ShownTable, ASweepingGuideLeavesNoTrail)
         play(1);
         runPendingEvents();
     }
-    // What came in with the table may still wait for its pictures where drawing is slow.
-    for (int frame = 0; frame < 600 && game.services().stage.isPreparing(); ++frame) {
+    EXPECT_EQ(stalePixels(), 0);
+}
+
+TEST_F(ShownTable, ACueThatReachesPastTheTableLeavesNoTrailOnTheBackground)
+{
+    game.services().view.bgLayer().setVisible(true);
+    game.showWindow({1136, 640});
+    // Right round the cue ball: aimed down the table, the butt lies beyond the rails.
+    for (int frame = 0; frame <= 36; ++frame) {
+        const double angle = frame * std::numbers::pi / 18;
+        table.setCrossPos(2000 * std::cos(angle), 2000 * std::sin(angle));
         play(1);
         runPendingEvents();
     }
-    runPendingEvents();
-    const WId window = QApplication::topLevelAt(100, 100)->winId();
-    const QImage patched = QApplication::primaryScreen()->grabWindow(window).toImage();
-    const QImage afresh = game.screenshot();
-    ASSERT_EQ(patched.size(), afresh.size());
-
-    int stalePixels = 0;
-    for (int y = 0; y < afresh.height(); ++y) {
-        for (int x = 0; x < afresh.width(); ++x)
-            stalePixels += std::abs(qRed(patched.pixel(x, y)) - qRed(afresh.pixel(x, y))) > 24;
-    }
-    EXPECT_EQ(stalePixels, 0);
+    EXPECT_EQ(stalePixels(), 0);
 }
 
 } // namespace

@@ -466,6 +466,39 @@ TEST_F(StageTest, APreparedClipHasTheFrameThatShowsItToItself)
     EXPECT_TRUE(popups[1]->isVisible());
 }
 
+TEST_F(StageTest, APicturePaintedElsewhereIsMadeAheadWithWhatHoldsIt)
+{
+    StageWindow window(stage, platform.lifecycle);
+    window.show();
+    runPendingEvents();
+    Clip& screen = root.add<Clip>({});
+    Picture& stick = screen.add<Picture>({}, QRectF(0, 0, 40, 10), [](QPainter& painter) {
+        painter.fillRect(QRectF(0, 0, 40, 10), Qt::green);
+    });
+    stick.setPaintedElsewhere();
+    // Turned, as a band turns a cue's picture.
+    screen.add<Canvas>({}, QRectF(60, 60, 80, 80), [&stick](QPainter& painter) {
+        painter.translate(100, 100);
+        painter.rotate(90);
+        stick.paintOn(painter);
+    });
+    bool madeAhead = false;
+    bool ready = false;
+    qint64 raster = 0;
+    stage.prepare({&screen}, screen, [&] {
+        ready = true;
+        madeAhead = stick.hasCurrentRaster();
+        raster = stick.rasterKey();
+    });
+    for (int frame = 0; frame < 10 && !ready; ++frame)
+        platform.runFrames(1);
+    ASSERT_TRUE(ready);
+    EXPECT_TRUE(madeAhead) << "it would be drawn in the first paint of the screen";
+    EXPECT_FALSE(stick.isVisible());
+    EXPECT_EQ(window.grab().toImage().pixelColor(95, 120), QColor(Qt::green));
+    EXPECT_EQ(stick.rasterKey(), raster) << "the paint made it again";
+}
+
 /// Takes as long as the share of `area` that the painter's device reaches would, at `wholeNs` for all of it.
 void spendOnWhatIsReached(const QPainter& painter, const QRectF& area, qint64 wholeNs)
 {

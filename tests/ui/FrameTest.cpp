@@ -1,10 +1,17 @@
 #include "art/Button.h"
 #include "art/TextInput.h"
 #include "driver/Game.h"
+#include "stage/StageWindow.h"
+#include "support/Offscreen.h"
+#include "ui/frame/Background.h"
 #include "ui/frame/ExternalAnimation.h"
 #include "ui/frame/ViewState.h"
 #include "ui/widget/Dialog.h"
 #include "ui/widget/ScrollList.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -166,6 +173,66 @@ TEST(FullScreenEdition, FitsItsScreensToTheShapeOfTheDisplay)
     Game game(bareFrame({.device = {.manufacturer = "Android"}, .screen = {1704, 1280}}));
     const CountingScreen& screen = game.services().open<CountingScreen>();
     EXPECT_EQ(screen.mapRectToScene(QRectF({}, Stage::designSize)), QRectF(0, 160, 1704, 960));
+}
+
+TEST(Background, IsLeftUnpaintedOnlyWhereACoverHidesAllThatIsRepainted)
+{
+    TestPlatform platform;
+    Stage stage(platform.clock, Stage::designSize, Language::English);
+    QImage picture(16, 9, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QByteArray encoded;
+    QBuffer file(&encoded);
+    file.open(QIODevice::WriteOnly);
+    picture.save(&file, "PNG");
+    const QRectF screen({}, stage.size());
+    stage.root().add<Background>({}, screen.size(), encoded);
+    // Whatever is not painted again keeps the blue of the first paint.
+    bool marked = true;
+    Canvas& mark = stage.root().add<Canvas>({}, screen, [&marked, screen](QPainter& painter) {
+        if (marked)
+            painter.fillRect(screen, Qt::blue);
+    });
+    // One that only says that it hides what lies beneath it, so that the window shows what was painted.
+    Clip& cover = stage.root().add<Clip>({});
+    stage.addCover(cover, QRectF(100, 100, 400, 300));
+    // At the stage's own size, and at half of it, where the window's pixels are not the stage's units.
+    for (const double scale : {1.0, 0.5}) {
+        SCOPED_TRACE(scale);
+        marked = true;
+        StageWindow window(stage, platform.lifecycle);
+        window.resize((stage.size() * scale).toSize());
+        window.show();
+        for (int frame = 0; frame < 60 && (frame < 2 || stage.isPreparing()); ++frame)
+            platform.runFrames(1);
+        marked = false;
+
+        const auto shown = [&window](QPointF point) {
+            return QApplication::primaryScreen()
+                ->grabWindow(window.winId())
+                .toImage()
+                .pixelColor(window.toSurface(point).toPoint());
+        };
+        const struct {
+            const char* what;
+            QRectF repainted;
+            bool coverShown;
+            bool backgroundPainted;
+        } repaints[] = {
+            {"within the cover", {200, 200, 50, 50}, true, false},
+            {"across its edge", {80, 200, 50, 50}, true, true},
+            {"while it is hidden", {200, 300, 50, 50}, false, true},
+        };
+        for (const auto& [what, repainted, coverShown, backgroundPainted] : repaints) {
+            SCOPED_TRACE(what);
+            cover.setVisible(coverShown);
+            mark.update(repainted);
+            runPendingEvents();
+            // In the middle of what was repainted, which lies within the cover each time.
+            EXPECT_EQ(shown(repainted.center()) != QColor(Qt::blue), backgroundPainted);
+            cover.setVisible(true);
+        }
+    }
 }
 
 } // namespace

@@ -46,7 +46,7 @@ CueView::CueView(Clip& parent)
 CueView::Laid CueView::lay(const QString& name, Picture& picture, Laid CueView::*self, bool clearEdges)
 {
     // The picture is only a raster to copy from: the band shows it.
-    picture.setVisible(false);
+    picture.setPaintedElsewhere();
     Band& band =
         add<Band>(name, [this, self](QPainter& painter, const QLineF&) { paintLaid(painter, this->*self); });
     return {.picture = picture, .band = band, .clearEdges = clearEdges};
@@ -104,10 +104,13 @@ void CueView::mirror(const Cue& cue)
 void CueView::showArt(int cueId)
 {
     m_stick.band.redraw();
-    m_stick.picture.setDrawing([cueId](QPainter& painter) {
-        painter.scale(cueLength / cueArtLength, cueLength / cueArtLength);
-        drawCue(painter, cueId);
-    });
+    // Kept by id, so that the cues of two players who take turns are each drawn once.
+    m_stick.picture.setDrawing(
+        [cueId](QPainter& painter) {
+            painter.scale(cueLength / cueArtLength, cueLength / cueArtLength);
+            drawCue(painter, cueId);
+        },
+        QString("stick %1").arg(cueId));
 }
 
 } // namespace brix

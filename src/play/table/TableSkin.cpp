@@ -1,6 +1,7 @@
 #include "play/table/TableSkin.h"
 
 #include "art/Paint.h"
+#include "stage/Stage.h"
 
 namespace brix {
 namespace {
@@ -16,7 +17,12 @@ TableSkin::TableSkin(Clip& parent, SimType type)
     : Clip(parent)
     , m_type(type)
     , m_picture(add<TablePicture>("skin", type, 0, tableShape(type).outline().width()))
-{}
+{
+    // The cloth and cushions hide all beneath them; the rails' corners are rounded. Two units in from the
+    // edge are left for the smoothing of the cloth's edge, the raster's snap to whole pixels and its stretch
+    // while it is made for another scale.
+    stage().addCover(m_picture, tableShape(type).bed().adjusted(2, 2, -2, -2));
+}
 
 void TableSkin::setTheme(int themeId)
 {

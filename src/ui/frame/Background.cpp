@@ -4,6 +4,7 @@
 #include "stage/Stage.h"
 
 #include <QSemaphore>
+#include <QStyleOptionGraphicsItem>
 #include <QThreadPool>
 
 #include <atomic>
@@ -44,6 +45,7 @@ Background::Background(Clip& parent, QSizeF screen, QByteArray encodedPicture)
 {
     setOpaque();
     setDeaf();
+    setFlag(ItemUsesExtendedStyleOption); // For what of it is to be repainted.
     stage().addCover(*this);
     QThreadPool::globalInstance()->start([decoding = m_decoding] {
         if (!decoding->taken.test_and_set()) {
@@ -56,6 +58,13 @@ Background::Background(Clip& parent, QSizeF screen, QByteArray encodedPicture)
 bool Background::canDrawNow() const
 {
     return !m_decoded.isNull() || !m_decoding || m_decoding->done.available() > 0;
+}
+
+void Background::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    // Where the table, say, lies over all that is repainted, as while a player aims, none of it shows.
+    if (!stage().isCovered(mapRectToScene(option->exposedRect), this))
+        Picture::paint(painter, option, widget);
 }
 
 void Background::draw(QPainter& painter)

@@ -15,6 +15,7 @@ public:
 private:
     struct Decoding;
 
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     void draw(QPainter& painter) override;
     void rasterMade() override { m_decoded = {}; }
     bool canDrawNow() const override;
