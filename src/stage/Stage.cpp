@@ -19,11 +19,11 @@ namespace {
 constexpr qsizetype rasterCacheBytes = 32 << 20;
 /// Of a frame's 16.7 ms, what rasterising ahead may take at most: the rest is for the frame's own work and
 /// its paint, which the first paint of a screen makes large.
-constexpr qint64 prepareBudgetNs = 4'000'000;
+constexpr qint64 prepareBudgetNs = 3'000'000;
 /// What the frame's timers, tweens, paint and rasterising ahead should fit in together, leaving room for
 /// the flush, for a picture that takes longer than was reckoned, and for a paint longer than the last, by
 /// which it is reckoned: a popup built in a tween's end, say, is painted larger than what went before.
-constexpr qint64 frameWorkNs = 10'000'000;
+constexpr qint64 frameWorkNs = 8'000'000;
 /// What rasterising ahead may take however long the rest of the frame is, so that a screen being prepared
 /// still comes in while something costly runs every frame.
 constexpr qint64 leastShareNs = 1'000'000;
