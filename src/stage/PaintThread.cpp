@@ -3,6 +3,9 @@
 #include <QDeadlineTimer>
 #include <QThreadPool>
 
+#include <chrono>
+#include <thread>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -13,6 +16,9 @@ namespace {
 /// A thread that has drawn nothing for this long goes back to the pool, and the next drawing takes one
 /// again. So the pool, which the program waits for as it ends, is never kept waiting for long.
 constexpr int idleMs = 5'000;
+/// How long a caller waits awake for its drawing, as a frame's paint takes: waking a thread that sleeps
+/// costs a frame more than a short wait. A longer drawing is waited for asleep.
+constexpr std::chrono::microseconds awakeWait{2'000};
 
 } // namespace
 
@@ -30,13 +36,19 @@ void PaintThread::run(const std::function<void()>& draw)
     QThreadPool& pool = *QThreadPool::globalInstance();
     if (pool.contains(QThread::currentThread()))
         return draw();
-    const QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(&m_mutex);
     if (!m_serving) {
         m_serving = true;
         pool.start([this] { serve(); });
     }
     m_draw = &draw;
+    m_drawn.store(false, std::memory_order_relaxed);
     m_changed.wakeAll();
+    lock.unlock();
+    const QDeadlineTimer awake(awakeWait);
+    while (!m_drawn.load(std::memory_order_acquire) && !awake.hasExpired())
+        std::this_thread::yield();
+    lock.relock();
     while (m_draw)
         m_changed.wait(&m_mutex);
 }
@@ -52,6 +64,7 @@ void PaintThread::serve()
             break;
         (*m_draw)();
         m_draw = nullptr;
+        m_drawn.store(true, std::memory_order_release);
         m_changed.wakeAll();
     }
     m_serving = false;

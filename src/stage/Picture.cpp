@@ -452,7 +452,8 @@ void Picture::paintOn(QPainter& painter)
     // Qt rounds a mere shift to whole pixels; the least bit of scaling makes it interpolate.
     const double unitsPerPixel = 1.0001 / m_rasterScale;
     painter.scale(unitsPerPixel, unitsPerPixel);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, !(coarse && toPixels.isRotating()));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                          !((coarse || m_coarseWhenTurned) && toPixels.isRotating()));
     painter.drawImage(pixels.topLeft(), m_raster);
 }
 

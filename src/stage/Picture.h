@@ -43,6 +43,9 @@ public:
     /// shine, which does not show it, or one that moves too fast to be looked at closely, such as a banner
     /// that drops in.
     void setCoarseWhileScaling() { m_coarseWhileScaling = true; }
+    /// Lets a soft picture, such as a shadow, of any size be drawn unsmoothed whenever it is turned: it has
+    /// no edge for that to show on, and a turned drawing costs less so.
+    void setCoarseWhenTurned() { m_coarseWhenTurned = true; }
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
@@ -133,6 +136,7 @@ private:
     double m_overhang = 0;
     bool m_subPixel = false;
     bool m_coarseWhileScaling = false;
+    bool m_coarseWhenTurned = false;
     bool m_opaque = false;
     bool m_drawnAside = false;
     bool m_paintedElsewhere = false;

@@ -330,8 +330,9 @@ void Stage::paintWhole(const std::function<void()>& take)
     take();
 }
 
-void Stage::paintWindow(const std::function<void()>& paint)
+void Stage::paintWindow(const std::function<void()>& paint, const QRegion& repainted)
 {
+    m_repainted = &repainted;
     if (!m_paintingWhole)
         rasteriseAwaited(true);
     m_flats.refresh();
@@ -356,18 +357,27 @@ void Stage::addCover(Clip& cover, std::optional<QRectF> opaque)
 
 bool Stage::isCovered(const QRectF& rect, const Clip* lowest) const
 {
-    return std::ranges::any_of(m_covers, [&](const Cover& cover) {
+    return std::ranges::any_of(coveredRects(lowest),
+                               [&](const QRectF& covered) { return covered.contains(rect); });
+}
+
+std::vector<QRectF> Stage::coveredRects(const Clip* lowest) const
+{
+    std::vector<QRectF> covered;
+    for (const Cover& cover : m_covers) {
         const Clip* clip = cover.clip;
         if (!clip || clip == lowest || clip->isRemoved() || !clip->isVisible() ||
             clip->effectiveOpacity() < 1 || clip->sceneTransform().isRotating())
-            return false;
+            continue;
         // What masks its parts may hide some of it.
-        for (const QGraphicsItem* holder = clip->parentItem(); holder; holder = holder->parentItem()) {
-            if (holder->flags() & QGraphicsItem::ItemClipsChildrenToShape)
-                return false;
-        }
-        return clip->mapRectToScene(cover.opaque.value_or(clip->box())).contains(rect);
-    });
+        bool masked = false;
+        for (const QGraphicsItem* holder = clip->parentItem(); holder && !masked;
+             holder = holder->parentItem())
+            masked = holder->flags() & QGraphicsItem::ItemClipsChildrenToShape;
+        if (!masked)
+            covered.push_back(clip->mapRectToScene(cover.opaque.value_or(clip->box())));
+    }
+    return covered;
 }
 
 void Stage::embedWidget(QObject& widget)

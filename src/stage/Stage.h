@@ -7,6 +7,7 @@
 #include <QCache>
 #include <QGraphicsScene>
 #include <QImage>
+#include <QRegion>
 
 #include <memory>
 #include <optional>
@@ -59,11 +60,14 @@ public:
     /// frame's share; what is not ready by then is kept from sight, with whatever new holds it, until it
     /// is, so that no frame takes long because something opened. It stays visible to the code and to the
     /// pointer meanwhile.
-    void paintWindow(const std::function<void()>& paint);
+    void paintWindow(const std::function<void()>& paint, const QRegion& repainted);
     /// Runs `take`, such as a grab of the window, with all that is kept from sight shown and every paint
     /// whole, however long it takes: for a picture of what a player would see a moment later.
     void paintWhole(const std::function<void()>& take);
     bool isPaintingWindow() const { return m_paintingWindow; }
+    /// What the window's paint repaints, in the window's own units: nothing outside such a paint, or in a
+    /// paint that `paintWhole` runs.
+    const QRegion* repainted() const { return m_paintingWindow ? m_repainted : nullptr; }
     /// For a picture that wants a raster that it has not got: the stage makes it between frames.
     void awaitRaster(Picture& picture);
     /// Says that a widget lives on the stage for as long as `widget` does. Widgets paint on the main thread
@@ -81,6 +85,8 @@ public:
     /// Whether a cover other than `lowest`, which lies beneath all of them, such as the background, is shown
     /// now over all of the rect, in stage units.
     bool isCovered(const QRectF& rect, const Clip* lowest) const;
+    /// What the covers other than `lowest` hide now, each a rectangle of the stage.
+    std::vector<QRectF> coveredRects(const Clip* lowest) const;
 
     /// Where the pointer is, in stage units.
     QPointF pointer() const { return m_pointer; }
@@ -149,6 +155,7 @@ private:
     /// How long the window's paints since the last frame took.
     qint64 m_lastPaintNs = 0;
     bool m_paintingWindow = false;
+    const QRegion* m_repainted = nullptr;
     bool m_paintingWhole = false;
     int m_widgets = 0;
     struct Cover {

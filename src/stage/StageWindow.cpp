@@ -108,7 +108,7 @@ private:
 
     void paintEvent(QPaintEvent* event) override
     {
-        m_stage.paintWindow([&] { QGraphicsView::paintEvent(event); });
+        m_stage.paintWindow([&] { QGraphicsView::paintEvent(event); }, event->region());
     }
 
     Stage& m_stage;

@@ -822,6 +822,25 @@ TEST(StageThreads, APictureDrawnAsideIsMadeWhileTheFramesPaintOnAMachineOfOneCor
     EXPECT_EQ(window.grab().toImage().pixelColor(200, 150), QColor(Qt::magenta));
 }
 
+TEST(StageThreads, ADrawingIsDoneOnThePaintingThreadWhenDrawReturnsHoweverLongItTakes)
+{
+    TestPlatform platform;
+    Stage stage{platform.clock, Stage::designSize, Language::English};
+    // As long as a paint of a few rectangles, and as long as one of the whole window.
+    for (const int ms : {0, 1, 12}) {
+        SCOPED_TRACE(ms);
+        std::atomic<bool> done = false;
+        QThread* drewOn = nullptr;
+        stage.draw([&] {
+            QThread::msleep(ms);
+            drewOn = QThread::currentThread();
+            done = true;
+        });
+        EXPECT_TRUE(done);
+        EXPECT_TRUE(QThreadPool::globalInstance()->contains(drewOn));
+    }
+}
+
 TEST_F(StageTest, APictureDrawnAsideIsMadeThoughWhatHoldsItIsScaledAnewEveryFrame)
 {
     StageWindow window(stage, platform.lifecycle);

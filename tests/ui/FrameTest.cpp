@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace brix::test {
 namespace {
 
@@ -175,7 +178,7 @@ TEST(FullScreenEdition, FitsItsScreensToTheShapeOfTheDisplay)
     EXPECT_EQ(screen.mapRectToScene(QRectF({}, Stage::designSize)), QRectF(0, 160, 1704, 960));
 }
 
-TEST(Background, IsLeftUnpaintedOnlyWhereACoverHidesAllThatIsRepainted)
+TEST(Background, IsLeftUnpaintedWhereACoverHidesIt)
 {
     TestPlatform platform;
     Stage stage(platform.clock, Stage::designSize, Language::English);
@@ -207,29 +210,33 @@ TEST(Background, IsLeftUnpaintedOnlyWhereACoverHidesAllThatIsRepainted)
             platform.runFrames(1);
         marked = false;
 
-        const auto shown = [&window](QPointF point) {
-            return QApplication::primaryScreen()
-                ->grabWindow(window.winId())
-                .toImage()
-                .pixelColor(window.toSurface(point).toPoint());
-        };
         const struct {
             const char* what;
-            QRectF repainted;
+            std::vector<QRectF> repainted;
             bool coverShown;
-            bool backgroundPainted;
+            /// Points of what was repainted, and whether the background was painted there.
+            std::vector<std::pair<QPointF, bool>> painted;
         } repaints[] = {
-            {"within the cover", {200, 200, 50, 50}, true, false},
-            {"across its edge", {80, 200, 50, 50}, true, true},
-            {"while it is hidden", {200, 300, 50, 50}, false, true},
+            {"within the cover", {{200, 200, 50, 50}}, true, {{{225, 225}, false}}},
+            {"across its edge", {{80, 200, 50, 50}}, true, {{{115, 225}, false}, {{90, 225}, true}}},
+            {"within it and beyond it at once",
+             {{200, 200, 50, 50}, {600, 200, 50, 50}},
+             true,
+             {{{225, 225}, false}, {{625, 225}, true}}},
+            {"while it is hidden", {{200, 300, 50, 50}}, false, {{{225, 325}, true}}},
         };
-        for (const auto& [what, repainted, coverShown, backgroundPainted] : repaints) {
+        for (const auto& [what, repainted, coverShown, painted] : repaints) {
             SCOPED_TRACE(what);
             cover.setVisible(coverShown);
-            mark.update(repainted);
+            for (const QRectF& rect : repainted)
+                mark.update(rect);
             runPendingEvents();
-            // In the middle of what was repainted, which lies within the cover each time.
-            EXPECT_EQ(shown(repainted.center()) != QColor(Qt::blue), backgroundPainted);
+            const QImage shown = QApplication::primaryScreen()->grabWindow(window.winId()).toImage();
+            for (const auto& [point, backgroundPainted] : painted) {
+                SCOPED_TRACE(testing::Message() << point.x() << ", " << point.y());
+                EXPECT_EQ(shown.pixelColor(window.toSurface(point).toPoint()) != QColor(Qt::blue),
+                          backgroundPainted);
+            }
             cover.setVisible(true);
         }
     }

@@ -40,6 +40,7 @@ CueView::CueView(Clip& parent)
     , m_longMeter(add<PowerBar>("pm2", QSizeF(324, 15)))
 {
     m_shadow.picture.setSubPixel();
+    m_shadow.picture.setCoarseWhenTurned();
     m_stick.picture.setSubPixel();
 }
 

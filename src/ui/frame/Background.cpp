@@ -4,10 +4,10 @@
 #include "stage/Stage.h"
 
 #include <QSemaphore>
-#include <QStyleOptionGraphicsItem>
 #include <QThreadPool>
 
 #include <atomic>
+#include <cmath>
 
 namespace brix {
 namespace {
@@ -21,6 +21,15 @@ QImage decode(const QByteArray& encoded)
     if (!picture.isNull())
         QPainter(&picture).fillRect(picture.rect(), rgb(0x000000, 1 - brightness));
     return picture;
+}
+
+/// The whole pixels that lie within `rect`.
+QRect pixelsWithin(const QRectF& rect)
+{
+    const QPoint first(static_cast<int>(std::ceil(rect.left())), static_cast<int>(std::ceil(rect.top())));
+    const QPoint beyond(static_cast<int>(std::floor(rect.right())),
+                        static_cast<int>(std::floor(rect.bottom())));
+    return {first, QSize(beyond.x() - first.x(), beyond.y() - first.y())};
 }
 
 } // namespace
@@ -45,7 +54,6 @@ Background::Background(Clip& parent, QSizeF screen, QByteArray encodedPicture)
 {
     setOpaque();
     setDeaf();
-    setFlag(ItemUsesExtendedStyleOption); // For what of it is to be repainted.
     stage().addCover(*this);
     QThreadPool::globalInstance()->start([decoding = m_decoding] {
         if (!decoding->taken.test_and_set()) {
@@ -62,9 +70,26 @@ bool Background::canDrawNow() const
 
 void Background::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
-    // Where the table, say, lies over all that is repainted, as while a player aims, none of it shows.
-    if (!stage().isCovered(mapRectToScene(option->exposedRect), this))
+    // Where the table, say, lies over what is repainted, as while a player aims, that much of it does not
+    // show: only the rest is painted.
+    const std::vector<QRectF> covered = stage().coveredRects(this);
+    const QRegion* repainted = stage().repainted();
+    if (covered.empty() || !repainted || painter->hasClipping()) {
         Picture::paint(painter, option, widget);
+        return;
+    }
+    const QTransform toWindow = painter->worldTransform();
+    const QTransform sceneToWindow = sceneTransform().inverted() * toWindow;
+    QRegion bare = *repainted;
+    for (const QRectF& cover : covered)
+        bare -= pixelsWithin(sceneToWindow.mapRect(cover));
+    if (bare.isEmpty())
+        return;
+    painter->resetTransform();
+    painter->setClipRegion(bare);
+    painter->setWorldTransform(toWindow);
+    Picture::paint(painter, option, widget);
+    painter->setClipping(false);
 }
 
 void Background::draw(QPainter& painter)
