@@ -7,6 +7,8 @@
 
 #include <QGraphicsObject>
 
+#include <cmath>
+
 namespace brix {
 
 class Stage;
@@ -15,6 +17,15 @@ class Stage;
 inline QRectF centredBox(double width, double height)
 {
     return {-width / 2, -height / 2, width, height};
+}
+
+/// The whole pixels that lie within `rect`.
+inline QRect pixelsWithin(const QRectF& rect)
+{
+    const QPoint first(static_cast<int>(std::ceil(rect.left())), static_cast<int>(std::ceil(rect.top())));
+    const QPoint beyond(static_cast<int>(std::floor(rect.right())),
+                        static_cast<int>(std::floor(rect.bottom())));
+    return {first, QSize(beyond.x() - first.x(), beyond.y() - first.y())};
 }
 
 /// What `Clip::add` gives: the new part, ready to be put in its place.

@@ -1,6 +1,7 @@
 #include "stage/PaintThread.h"
 
 #include <QDeadlineTimer>
+#include <QThread>
 #include <QThreadPool>
 
 #include <chrono>
@@ -16,8 +17,9 @@ namespace {
 /// A thread that has drawn nothing for this long goes back to the pool, and the next drawing takes one
 /// again. So the pool, which the program waits for as it ends, is never kept waiting for long.
 constexpr int idleMs = 5'000;
-/// How long a caller waits awake for its drawing, as a frame's paint takes: waking a thread that sleeps
-/// costs a frame more than a short wait. A longer drawing is waited for asleep.
+/// How long a caller waits awake for its drawing, for as long as a short paint takes: waking a thread that
+/// sleeps costs a frame more than that. A longer drawing is waited for asleep, and on one core, where the
+/// wait would only slow the drawing, every drawing is.
 constexpr std::chrono::microseconds awakeWait{2'000};
 
 } // namespace
@@ -44,11 +46,17 @@ void PaintThread::run(const std::function<void()>& draw)
     m_draw = &draw;
     m_drawn.store(false, std::memory_order_relaxed);
     m_changed.wakeAll();
-    lock.unlock();
-    const QDeadlineTimer awake(awakeWait);
-    while (!m_drawn.load(std::memory_order_acquire) && !awake.hasExpired())
-        std::this_thread::yield();
-    lock.relock();
+    if (QThread::idealThreadCount() > 1) {
+        lock.unlock();
+        const QDeadlineTimer awake(awakeWait);
+        while (!awake.hasExpired()) {
+            // The drawing is done with: what the thread does next is no concern of the caller's.
+            if (m_drawn.load(std::memory_order_acquire))
+                return;
+            std::this_thread::yield();
+        }
+        lock.relock();
+    }
     while (m_draw)
         m_changed.wait(&m_mutex);
 }

@@ -142,6 +142,12 @@ void Picture::draw(QPainter& painter)
         m_draw(painter);
 }
 
+void Picture::setOpaqueWithin(const QRectF& opaque)
+{
+    m_opaqueWithin = opaque;
+    stage().addCover(*this, opaque);
+}
+
 void Picture::setPaintedElsewhere()
 {
     m_paintedElsewhere = true;
@@ -438,7 +444,9 @@ void Picture::paintOn(QPainter& painter)
                                areClose(toPixels.m22(), m_rasterScale) && !toPixels.isRotating();
     if (pixelForPixel && !m_subPixel) {
         painter.setWorldTransform(QTransform::fromScale(1 / pixelRatio, 1 / pixelRatio));
-        painter.drawImage(toPixels.map(QPointF()).toPoint() + pixels.topLeft(), m_raster);
+        const QPoint at = toPixels.map(QPointF()).toPoint() + pixels.topLeft();
+        if (!copyOpaquePart(painter, at, toPixels))
+            painter.drawImage(at, m_raster);
         return;
     }
     // A large panel in a scale tween or folded, as a popup's is while it opens and closes, is drawn
@@ -455,6 +463,31 @@ void Picture::paintOn(QPainter& painter)
     painter.setRenderHint(QPainter::SmoothPixmapTransform,
                           !((coarse || m_coarseWhenTurned) && toPixels.isRotating()));
     painter.drawImage(pixels.topLeft(), m_raster);
+}
+
+bool Picture::copyOpaquePart(QPainter& painter, QPoint at, const QTransform& toPixels) const
+{
+    // The region is in the window's units, which are its pixels only at a pixel ratio of 1.
+    const QRegion* repainted = stage().repainted();
+    if (!m_opaqueWithin || m_opaque || !repainted || painter.device()->devicePixelRatio() != 1 ||
+        painter.hasClipping())
+        return false;
+    const QRect target(at, m_raster.size());
+    const QRegion shown = *repainted & target;
+    const QRegion copied = shown & (pixelsWithin(toPixels.mapRect(*m_opaqueWithin)) & target);
+    if (copied.isEmpty())
+        return false;
+    // The same pixels, read as having no alpha: it is whole in every one of them.
+    const QImage solid(m_raster.constBits(), m_raster.width(), m_raster.height(), m_raster.bytesPerLine(),
+                       QImage::Format_RGB32);
+    painter.setClipRegion(copied);
+    painter.drawImage(at, solid);
+    if (const QRegion blended = shown - copied; !blended.isEmpty()) {
+        painter.setClipRegion(blended);
+        painter.drawImage(at, m_raster);
+    }
+    painter.setClipping(false);
+    return true;
 }
 
 Canvas::Canvas(Clip& parent, const QRectF& box, DrawFunction draw)

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 class QElapsedTimer;
 
@@ -33,6 +34,10 @@ public:
     void setSubPixel(bool subPixel = true) { m_subPixel = subPixel; }
     /// Promises that every pixel of the box is painted, which makes copying it cheaper.
     void setOpaque() { m_opaque = true; }
+    /// Promises that every pixel of `opaque`, in the picture's own units, is painted wholly: there the raster
+    /// is copied rather than blended, and it hides what lies beneath it while it is shown whole and upright
+    /// (`Stage::addCover`).
+    void setOpaqueWithin(const QRectF& opaque);
     /// Hides the picture for good, as only a raster that another clip paints it from with `paintOn`, such as
     /// a band that turns it. Its raster is still made ahead, at the picture's own scale, whenever what holds
     /// it is, as when a screen opens; drawn anew later, it is made in the first paint that needs it.
@@ -104,6 +109,10 @@ private:
     /// window, a shown picture keeps a raster made for another scale, stretched, while the stage makes the
     /// new one. One that another clip paints, hidden itself, is made anew at once.
     bool makeRaster(const QTransform& toPixels, bool inWindow = false);
+    /// In the window's own paint, copies what is repainted of the raster's opaque part and blends the rest,
+    /// the raster standing at `at` in pixels of the window. False, having painted nothing, where that does
+    /// not pay or cannot be done.
+    bool copyOpaquePart(QPainter& painter, QPoint at, const QTransform& toPixels) const;
     QImage rasterise(double pixelsPerUnit, const QRect& pixels);
     /// Has the wanted raster made on another thread; true once it is.
     bool prepareAside(const Wanted& wanted);
@@ -138,6 +147,7 @@ private:
     bool m_coarseWhileScaling = false;
     bool m_coarseWhenTurned = false;
     bool m_opaque = false;
+    std::optional<QRectF> m_opaqueWithin;
     bool m_drawnAside = false;
     bool m_paintedElsewhere = false;
     QImage m_raster;

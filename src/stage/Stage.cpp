@@ -342,6 +342,7 @@ void Stage::paintWindow(const std::function<void()>& paint, const QRegion& repai
     const auto painted = qScopeGuard([&] {
         if (std::exchange(m_paintingWindow, false))
             m_lastPaintNs += painting.nsecsElapsed();
+        m_repainted = nullptr;
     });
     if (embedsWidgets())
         paint();

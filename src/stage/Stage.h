@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace brix {
 
@@ -59,14 +60,14 @@ public:
     /// Paints the window. What it shows for the first time is rasterised first, in what is left of the
     /// frame's share; what is not ready by then is kept from sight, with whatever new holds it, until it
     /// is, so that no frame takes long because something opened. It stays visible to the code and to the
-    /// pointer meanwhile.
+    /// pointer meanwhile. `repainted` is the region of the surface that the paint repaints.
     void paintWindow(const std::function<void()>& paint, const QRegion& repainted);
     /// Runs `take`, such as a grab of the window, with all that is kept from sight shown and every paint
     /// whole, however long it takes: for a picture of what a player would see a moment later.
     void paintWhole(const std::function<void()>& take);
     bool isPaintingWindow() const { return m_paintingWindow; }
-    /// What the window's paint repaints, in the window's own units: nothing outside such a paint, or in a
-    /// paint that `paintWhole` runs.
+    /// What the window's paint repaints, in the surface's device-independent pixels: nothing outside such a
+    /// paint, or in a paint that `paintWhole` runs.
     const QRegion* repainted() const { return m_paintingWindow ? m_repainted : nullptr; }
     /// For a picture that wants a raster that it has not got: the stage makes it between frames.
     void awaitRaster(Picture& picture);

@@ -499,6 +499,41 @@ TEST_F(StageTest, APicturePaintedElsewhereIsMadeAheadWithWhatHoldsIt)
     EXPECT_EQ(stick.rasterKey(), raster) << "the paint made it again";
 }
 
+TEST_F(StageTest, APictureCopiesWhatItSaysIsOpaqueAndBlendsTheRest)
+{
+    // Beneath it, a colour that changes, so that what is not painted again shows.
+    QColor beneath = Qt::white;
+    Canvas& backdrop = root.add<Canvas>({}, QRectF({}, stage.size()), [&beneath, this](QPainter& painter) {
+        painter.fillRect(QRectF({}, stage.size()), beneath);
+    });
+    Picture& picture = root.add<Picture>({}, QRectF(0, 0, 200, 100), [](QPainter& painter) {
+        painter.fillRect(QRectF(0, 0, 100, 100), Qt::blue);
+        painter.fillRect(QRectF(100, 0, 100, 100), QColor(0, 0, 255, 128));
+    });
+    picture.setOpaqueWithin(QRectF(0, 0, 100, 100));
+    // At the stage's own size, and at half of it, where the window's pixels are not the stage's units.
+    for (const double scale : {1.0, 0.5}) {
+        SCOPED_TRACE(scale);
+        beneath = Qt::white;
+        StageWindow window(stage, platform.lifecycle);
+        window.resize((stage.size() * scale).toSize());
+        window.show();
+        for (int frame = 0; frame < 60 && (frame < 2 || stage.isPreparing()); ++frame)
+            platform.runFrames(1);
+        beneath = Qt::yellow;
+        backdrop.update();
+        runPendingEvents();
+        const QImage shown = QApplication::primaryScreen()->grabWindow(window.winId()).toImage();
+        const auto at = [&](QPointF point) { return shown.pixelColor(window.toSurface(point).toPoint()); };
+        EXPECT_EQ(at({50, 50}), QColor(Qt::blue));
+        // Half blue over yellow.
+        const QColor blended = at({150, 50});
+        EXPECT_NEAR(blended.red(), 127, 2);
+        EXPECT_NEAR(blended.green(), 127, 2);
+        EXPECT_NEAR(blended.blue(), 128, 2);
+    }
+}
+
 /// Takes as long as the share of `area` that the painter's device reaches would, at `wholeNs` for all of it.
 void spendOnWhatIsReached(const QPainter& painter, const QRectF& area, qint64 wholeNs)
 {

@@ -21,7 +21,9 @@ TableSkin::TableSkin(Clip& parent, SimType type)
     // The cloth and cushions hide all beneath them; the rails' corners are rounded. Two units in from the
     // edge are left for the smoothing of the cloth's edge, the raster's snap to whole pixels and its stretch
     // while it is made for another scale.
-    stage().addCover(m_picture, tableShape(type).bed().adjusted(2, 2, -2, -2));
+    m_picture.setOpaqueWithin(tableShape(type).bed().adjusted(2, 2, -2, -2));
+    // As a game opens, the table zooms in for a second: too fast for its grain to be looked at closely.
+    m_picture.setCoarseWhileScaling();
 }
 
 void TableSkin::setTheme(int themeId)

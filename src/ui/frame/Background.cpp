@@ -23,15 +23,6 @@ QImage decode(const QByteArray& encoded)
     return picture;
 }
 
-/// The whole pixels that lie within `rect`.
-QRect pixelsWithin(const QRectF& rect)
-{
-    const QPoint first(static_cast<int>(std::ceil(rect.left())), static_cast<int>(std::ceil(rect.top())));
-    const QPoint beyond(static_cast<int>(std::floor(rect.right())),
-                        static_cast<int>(std::floor(rect.bottom())));
-    return {first, QSize(beyond.x() - first.x(), beyond.y() - first.y())};
-}
-
 } // namespace
 
 /// Decoding a full-HD picture takes longer than a frame, and cannot be had a band at a time.
@@ -71,23 +62,30 @@ bool Background::canDrawNow() const
 void Background::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
     // Where the table, say, lies over what is repainted, as while a player aims, that much of it does not
-    // show: only the rest is painted.
+    // show: only the rest is painted. The region is of whole pixels of the surface, which a fractional pixel
+    // ratio would round otherwise than Qt rounds what it repaints.
     const std::vector<QRectF> covered = stage().coveredRects(this);
     const QRegion* repainted = stage().repainted();
-    if (covered.empty() || !repainted || painter->hasClipping()) {
+    const double pixelRatio = painter->device()->devicePixelRatio();
+    if (covered.empty() || !repainted || painter->hasClipping() || pixelRatio != std::round(pixelRatio)) {
         Picture::paint(painter, option, widget);
         return;
     }
-    const QTransform toWindow = painter->worldTransform();
-    const QTransform sceneToWindow = sceneTransform().inverted() * toWindow;
+    const QTransform toSurface = painter->worldTransform();
+    const QTransform sceneToSurface = sceneTransform().inverted() * toSurface;
     QRegion bare = *repainted;
     for (const QRectF& cover : covered)
-        bare -= pixelsWithin(sceneToWindow.mapRect(cover));
+        bare -= pixelsWithin(sceneToSurface.mapRect(cover));
     if (bare.isEmpty())
         return;
+    // A clip of several rectangles makes Qt's copy slower: one that clips nothing is left out.
+    if (bare == *repainted) {
+        Picture::paint(painter, option, widget);
+        return;
+    }
     painter->resetTransform();
     painter->setClipRegion(bare);
-    painter->setWorldTransform(toWindow);
+    painter->setWorldTransform(toSurface);
     Picture::paint(painter, option, widget);
     painter->setClipping(false);
 }
