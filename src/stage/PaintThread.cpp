@@ -46,7 +46,8 @@ void PaintThread::run(const std::function<void()>& draw)
     m_draw = &draw;
     m_drawn.store(false, std::memory_order_relaxed);
     m_changed.wakeAll();
-    if (QThread::idealThreadCount() > 1) {
+    static const bool severalCores = QThread::idealThreadCount() > 1;
+    if (severalCores) {
         lock.unlock();
         const QDeadlineTimer awake(awakeWait);
         while (!awake.hasExpired()) {

@@ -445,7 +445,7 @@ void Picture::paintOn(QPainter& painter)
     if (pixelForPixel && !m_subPixel) {
         painter.setWorldTransform(QTransform::fromScale(1 / pixelRatio, 1 / pixelRatio));
         const QPoint at = toPixels.map(QPointF()).toPoint() + pixels.topLeft();
-        if (!copyOpaquePart(painter, at, toPixels))
+        if (!copyOpaquePart(painter, at))
             painter.drawImage(at, m_raster);
         return;
     }
@@ -465,27 +465,35 @@ void Picture::paintOn(QPainter& painter)
     painter.drawImage(pixels.topLeft(), m_raster);
 }
 
-bool Picture::copyOpaquePart(QPainter& painter, QPoint at, const QTransform& toPixels) const
+bool Picture::copyOpaquePart(QPainter& painter, QPoint at) const
 {
-    // The region is in the window's units, which are its pixels only at a pixel ratio of 1.
+    // The region is in the surface's device-independent pixels, which are its pixels at a ratio of 1 only.
     const QRegion* repainted = stage().repainted();
     if (!m_opaqueWithin || m_opaque || !repainted || painter.device()->devicePixelRatio() != 1 ||
         painter.hasClipping())
         return false;
     const QRect target(at, m_raster.size());
     const QRegion shown = *repainted & target;
-    const QRegion copied = shown & (pixelsWithin(toPixels.mapRect(*m_opaqueWithin)) & target);
+    // Taken in the raster's own pixels, as it is placed, snapped to whole ones.
+    const QRect solidPixels =
+        pixelsWithin(QTransform::fromScale(m_rasterScale, m_rasterScale).mapRect(*m_opaqueWithin))
+            .translated(at - m_rasterPixels.topLeft());
+    const QRegion copied = shown & (solidPixels & target);
     if (copied.isEmpty())
         return false;
     // The same pixels, read as having no alpha: it is whole in every one of them.
     const QImage solid(m_raster.constBits(), m_raster.width(), m_raster.height(), m_raster.bytesPerLine(),
                        QImage::Format_RGB32);
+    const QRegion blended = shown - copied;
+    if (blended.isEmpty()) {
+        // Qt clips the paint to what it repaints already: a clip of its own would only cost.
+        painter.drawImage(at, solid);
+        return true;
+    }
     painter.setClipRegion(copied);
     painter.drawImage(at, solid);
-    if (const QRegion blended = shown - copied; !blended.isEmpty()) {
-        painter.setClipRegion(blended);
-        painter.drawImage(at, m_raster);
-    }
+    painter.setClipRegion(blended);
+    painter.drawImage(at, m_raster);
     painter.setClipping(false);
     return true;
 }

@@ -112,7 +112,7 @@ private:
     /// In the window's own paint, copies what is repainted of the raster's opaque part and blends the rest,
     /// the raster standing at `at` in pixels of the window. False, having painted nothing, where that does
     /// not pay or cannot be done.
-    bool copyOpaquePart(QPainter& painter, QPoint at, const QTransform& toPixels) const;
+    bool copyOpaquePart(QPainter& painter, QPoint at) const;
     QImage rasterise(double pixelsPerUnit, const QRect& pixels);
     /// Has the wanted raster made on another thread; true once it is.
     bool prepareAside(const Wanted& wanted);

@@ -67,8 +67,12 @@ public:
     void paintWhole(const std::function<void()>& take);
     bool isPaintingWindow() const { return m_paintingWindow; }
     /// What the window's paint repaints, in the surface's device-independent pixels: nothing outside such a
-    /// paint, or in a paint that `paintWhole` runs.
-    const QRegion* repainted() const { return m_paintingWindow ? m_repainted : nullptr; }
+    /// paint, in a paint that `paintWhole` runs, or while a flat raster is made, which is no part of the
+    /// window.
+    const QRegion* repainted() const
+    {
+        return m_paintingWindow && !m_flats.beingMade() ? m_repainted : nullptr;
+    }
     /// For a picture that wants a raster that it has not got: the stage makes it between frames.
     void awaitRaster(Picture& picture);
     /// Says that a widget lives on the stage for as long as `widget` does. Widgets paint on the main thread

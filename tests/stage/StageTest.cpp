@@ -18,6 +18,8 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <cmath>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -506,11 +508,16 @@ TEST_F(StageTest, APictureCopiesWhatItSaysIsOpaqueAndBlendsTheRest)
     Canvas& backdrop = root.add<Canvas>({}, QRectF({}, stage.size()), [&beneath, this](QPainter& painter) {
         painter.fillRect(QRectF({}, stage.size()), beneath);
     });
+    // Half blue all over, though it says that its left half is opaque, so that what is copied shows: copied,
+    // a pixel is half as bright as the blue, and blended it is half blue over yellow.
     Picture& picture = root.add<Picture>({}, QRectF(0, 0, 200, 100), [](QPainter& painter) {
-        painter.fillRect(QRectF(0, 0, 100, 100), Qt::blue);
-        painter.fillRect(QRectF(100, 0, 100, 100), QColor(0, 0, 255, 128));
+        painter.fillRect(QRectF(0, 0, 200, 100), QColor(0, 0, 255, 128));
     });
     picture.setOpaqueWithin(QRectF(0, 0, 100, 100));
+    // Off whole pixels, so that its raster is snapped to them.
+    picture.setPos(0.6, 0);
+    const QColor copied(0, 0, 128);
+    const QColor blended(127, 127, 128);
     // At the stage's own size, and at half of it, where the window's pixels are not the stage's units.
     for (const double scale : {1.0, 0.5}) {
         SCOPED_TRACE(scale);
@@ -524,13 +531,19 @@ TEST_F(StageTest, APictureCopiesWhatItSaysIsOpaqueAndBlendsTheRest)
         backdrop.update();
         runPendingEvents();
         const QImage shown = QApplication::primaryScreen()->grabWindow(window.winId()).toImage();
-        const auto at = [&](QPointF point) { return shown.pixelColor(window.toSurface(point).toPoint()); };
-        EXPECT_EQ(at({50, 50}), QColor(Qt::blue));
-        // Half blue over yellow.
-        const QColor blended = at({150, 50});
-        EXPECT_NEAR(blended.red(), 127, 2);
-        EXPECT_NEAR(blended.green(), 127, 2);
-        EXPECT_NEAR(blended.blue(), 128, 2);
+        // The last pixel of the opaque half, where the snapped raster puts it, and the first beyond it.
+        const QPoint last =
+            window.toSurface({0, 50}).toPoint() +
+            QPoint(static_cast<int>(std::lround(0.6 * scale) + std::lround(100 * scale)) - 1, 0);
+        for (const auto& [pixel, expected] :
+             {std::pair(last - QPoint(20, 0), copied), std::pair(last, copied),
+              std::pair(last + QPoint(1, 0), blended), std::pair(last + QPoint(20, 0), blended)}) {
+            SCOPED_TRACE(testing::Message() << pixel.x());
+            const QColor seen = shown.pixelColor(pixel);
+            EXPECT_NEAR(seen.red(), expected.red(), 2);
+            EXPECT_NEAR(seen.green(), expected.green(), 2);
+            EXPECT_NEAR(seen.blue(), expected.blue(), 2);
+        }
     }
 }
 
