@@ -1,11 +1,7 @@
 #include "stage/PaintThread.h"
 
 #include <QDeadlineTimer>
-#include <QThread>
 #include <QThreadPool>
-
-#include <chrono>
-#include <thread>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -17,10 +13,6 @@ namespace {
 /// A thread that has drawn nothing for this long goes back to the pool, and the next drawing takes one
 /// again. So the pool, which the program waits for as it ends, is never kept waiting for long.
 constexpr int idleMs = 5'000;
-/// How long a caller waits awake for its drawing, for as long as a short paint takes: waking a thread that
-/// sleeps costs a frame more than that. A longer drawing is waited for asleep, and on one core, where the
-/// wait would only slow the drawing, every drawing is.
-constexpr std::chrono::microseconds awakeWait{2'000};
 
 } // namespace
 
@@ -38,26 +30,13 @@ void PaintThread::run(const std::function<void()>& draw)
     QThreadPool& pool = *QThreadPool::globalInstance();
     if (pool.contains(QThread::currentThread()))
         return draw();
-    QMutexLocker lock(&m_mutex);
+    const QMutexLocker lock(&m_mutex);
     if (!m_serving) {
         m_serving = true;
         pool.start([this] { serve(); });
     }
     m_draw = &draw;
-    m_drawn.store(false, std::memory_order_relaxed);
     m_changed.wakeAll();
-    static const bool severalCores = QThread::idealThreadCount() > 1;
-    if (severalCores) {
-        lock.unlock();
-        const QDeadlineTimer awake(awakeWait);
-        while (!awake.hasExpired()) {
-            // The drawing is done with: what the thread does next is no concern of the caller's.
-            if (m_drawn.load(std::memory_order_acquire))
-                return;
-            std::this_thread::yield();
-        }
-        lock.relock();
-    }
     while (m_draw)
         m_changed.wait(&m_mutex);
 }
@@ -73,7 +52,6 @@ void PaintThread::serve()
             break;
         (*m_draw)();
         m_draw = nullptr;
-        m_drawn.store(true, std::memory_order_release);
         m_changed.wakeAll();
     }
     m_serving = false;

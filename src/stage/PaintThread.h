@@ -3,8 +3,6 @@
 #include <QMutex>
 #include <QWaitCondition>
 
-#include <atomic>
-
 #include <deque>
 #include <functional>
 
@@ -33,8 +31,6 @@ private:
     const std::function<void()>* m_draw = nullptr;
     bool m_serving = false;
     bool m_stopping = false;
-    /// Set as the drawing ends, for a caller that waits without sleeping.
-    std::atomic<bool> m_drawn = false;
 };
 
 /// A few threads of Qt's global pool, for drawings that nothing waits for: they are run in the order
