@@ -16,8 +16,8 @@ namespace {
 
 /// A raster of more than this many windows' worth of pixels is not worth making.
 constexpr double mostWindows = 2;
-/// How much of a raster's memory is taken in a frame ahead of its first paint.
-constexpr qsizetype touchBytes = 2 << 20;
+/// The most of a raster's memory that is taken in a frame, ahead of its first paint.
+constexpr qsizetype takenInFrameBytes = 2 << 20;
 
 /// Whether the item is drawn alike from one paint to the next for as long as its place and its raster stay,
 /// and it says nothing else of a change: a clip that draws nothing, a picture, a canvas or a text input.
@@ -187,7 +187,7 @@ void Flats::refresh()
         if (flat.hidden) {
             drop(flat);
             if (placement && placesStill)
-                touchSome(flat, placement->pixels.size());
+                takeMemory(flat, placement->pixels.size());
             continue;
         }
         if (flat.shown && look == flat.look)
@@ -203,7 +203,7 @@ void Flats::refresh()
             flat.shown = true;
             continue;
         }
-        if (!still || !touchSome(flat, placement->pixels.size()))
+        if (!still || !takeMemory(flat, placement->pixels.size()))
             continue;
         make(flat, *placement);
         flat.look = *look;
@@ -261,21 +261,38 @@ bool Flats::isAtRaster(const QTransform& toPixels, const Flat& flat)
            near(corner.y(), std::round(corner.y()));
 }
 
-bool Flats::touchSome(Flat& flat, QSize size)
+bool Flats::takeMemory(Flat& flat, QSize size)
 {
-    if (flat.raster.size() != size) {
-        flat.raster = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        flat.touchedRows = 0;
-        flat.look.reset();
+    if (flat.taking && flat.taking->size == size) {
+        if (!flat.taking->taken.load(std::memory_order_acquire))
+            return false;
+        flat.raster = std::move(flat.taking->raster);
+        flat.taking.reset();
+        return !flat.raster.isNull();
     }
-    if (flat.touchedRows == flat.raster.height())
+    if (flat.raster.size() == size && !flat.raster.isNull())
         return true;
-    const qsizetype rowBytes = flat.raster.bytesPerLine();
-    const int rows = std::min(flat.raster.height() - flat.touchedRows,
-                              static_cast<int>(std::max<qsizetype>(1, touchBytes / rowBytes)));
-    std::memset(flat.raster.scanLine(flat.touchedRows), 0, rows * rowBytes);
-    flat.touchedRows += rows;
-    return flat.touchedRows == flat.raster.height();
+    flat.raster = {};
+    flat.look.reset();
+    flat.taking.reset();
+    const auto take = [size] {
+        // Filled, so that each page of it is in use.
+        QImage raster(size, QImage::Format_ARGB32_Premultiplied);
+        if (!raster.isNull())
+            std::memset(raster.bits(), 0, raster.sizeInBytes());
+        return raster;
+    };
+    if (4 * static_cast<qsizetype>(size.width()) * size.height() <= takenInFrameBytes) {
+        flat.raster = take();
+        return !flat.raster.isNull();
+    }
+    flat.taking = std::make_shared<Taking>();
+    flat.taking->size = size;
+    m_stage.drawAside([taking = flat.taking, take] {
+        taking->raster = take();
+        taking->taken.store(true, std::memory_order_release);
+    });
+    return false;
 }
 
 void Flats::make(Flat& flat, const Placement& placement)
@@ -303,6 +320,7 @@ void Flats::giveUp(Flat& flat)
     drop(flat);
     flat.givenUp = true;
     flat.raster = {};
+    flat.taking.reset();
     flat.look.reset();
 }
 

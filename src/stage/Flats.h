@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QPointer>
 
+#include <atomic>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -58,12 +60,19 @@ private:
         bool isLike(const Placement& other) const;
     };
 
+    /// The memory of a raster, taken on another thread and handed over once it is.
+    struct Taking {
+        QSize size;
+        QImage raster;
+        std::atomic<bool> taken = false;
+    };
+
     struct Flat {
         QPointer<Clip> clip;
         /// Kept for as long as the clip lives, for its next tween, such as shrinking shut, unless given up.
         QImage raster;
-        /// The rows of the raster whose memory is in use.
-        int touchedRows = 0;
+        /// A raster too large to take in a frame, being taken on another thread.
+        std::shared_ptr<Taking> taking;
         /// Drawn in place of the parts.
         bool shown = false;
         /// Copied pixel for pixel where the clip came to rest, in this paint: from the next, the parts are
@@ -90,10 +99,9 @@ private:
     /// Whether a clip placed on the window's pixels by `toPixels` stands where its raster is copied pixel
     /// for pixel.
     static bool isAtRaster(const QTransform& toPixels, const Flat& flat);
-    /// Takes the memory of some more rows of a raster of that size, a band a frame: taken at once, the
-    /// memory for a raster as large as a popup costs a frame several milliseconds. True once all of it is
-    /// taken.
-    static bool touchSome(Flat& flat, QSize size);
+    /// Takes the memory of a raster of that size. A large one is taken on another thread, as the memory for
+    /// a raster as large as a popup costs a frame several milliseconds. True once all of it is taken.
+    bool takeMemory(Flat& flat, QSize size);
     void make(Flat& flat, const Placement& placement);
     /// Draws the clip's parts on their own from the next paint.
     static void drop(Flat& flat);

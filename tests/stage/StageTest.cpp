@@ -1035,6 +1035,36 @@ TEST_F(StageTest, AClipDrawnFlatIsCopiedWholeWhileItGrowsUntilAPartChanges)
     EXPECT_EQ(window.grab().toImage().pixelColor(440, 290), Stage::bareColor);
 }
 
+TEST_F(StageTest, AClipTooLargeToTakeItsRasterInAFrameIsDrawnFlatOnceItIsTaken)
+{
+    StageWindow window(stage, platform.lifecycle);
+    window.show();
+    runPendingEvents();
+    // Some 2.2 MB of raster at the window's size, more than is taken in a frame.
+    Clip& popup = root.add<Clip>({}).at(568, 320);
+    int strokes = 0;
+    popup.add<Canvas>({}, QRectF(-500, -280, 1000, 560), [&strokes](QPainter& painter) {
+        ++strokes;
+        painter.fillRect(QRectF(-500, -280, 1000, 560), Qt::darkGreen);
+    });
+    stage.flats().add(popup);
+    popup.setScale(0.5);
+    popup.tween(1).scale(1).ease(Ease::Linear);
+    for (int frame = 0; frame < 4; ++frame) {
+        platform.runFrames(1);
+        stage.waitForAside();
+    }
+    strokes = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+        platform.runFrames(1);
+        SCOPED_TRACE(popup.scale());
+        const QImage shown = window.grab().toImage();
+        EXPECT_EQ(shown.pixelColor(popup.mapToScene(QPointF(-490, 0)).toPoint()), QColor(Qt::darkGreen));
+        EXPECT_EQ(shown.pixelColor(popup.mapToScene(QPointF(-510, 0)).toPoint()), Stage::bareColor);
+    }
+    EXPECT_EQ(strokes, 0) << "its parts were drawn each on its own";
+}
+
 TEST_F(StageTest, APreparedClipIsDrawnFlatFromItsFirstFrameThoughItsLastPictureCameInIt)
 {
     StageWindow window(stage, platform.lifecycle);

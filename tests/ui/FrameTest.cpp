@@ -3,6 +3,7 @@
 #include "driver/Game.h"
 #include "stage/StageWindow.h"
 #include "support/Offscreen.h"
+#include "support/PaintCounter.h"
 #include "ui/frame/Background.h"
 #include "ui/frame/ExternalAnimation.h"
 #include "ui/frame/ViewState.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QScreen>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +46,25 @@ public:
             close();
         });
     }
+};
+
+/// A dialog with a picture that takes a while to draw.
+class SlowDialog final : public Dialog {
+public:
+    explicit SlowDialog(Services& services)
+        : Dialog(services, {})
+    {
+        const QRectF area(-50, -50, 100, 100);
+        add<Picture>({}, area, DrawFunction())->setDrawingAside([area](QPainter& painter) {
+            QThread::msleep(100);
+            painter.fillRect(area, Qt::red);
+        });
+    }
+
+    bool opened = false;
+
+private:
+    void onOpened() override { opened = true; }
 };
 
 /// A game whose frame is empty, because the login never gets its answer.
@@ -105,6 +126,33 @@ TEST_F(Frame, ASwitchBuildsOneTargetAndShutsThePointerOut)
     game.runFrames(1).tap(corner);
     EXPECT_EQ(built, "first opened");
     EXPECT_EQ(screen.releases, 1);
+}
+
+TEST_F(Frame, ADialogGrowsOpenFromWhenItCanBeShownAndANoticeThatDoesNotDimRepaintsOnlyItself)
+{
+    game.showWindow(Stage::designSize.toSize());
+    const SlowDialog& dialog = services.open<SlowDialog>();
+    const double shut = dialog.scale();
+    game.runUntil([&] { return dialog.isVisible(); }, 5);
+    EXPECT_FALSE(dialog.opened);
+    EXPECT_LT(dialog.scale(), shut + 0.1 * (1 - shut)) << "grown while it could not be seen";
+    game.runUntil([&] { return dialog.opened; }, 5);
+    EXPECT_DOUBLE_EQ(dialog.scale(), 1);
+
+    // One closed before it could be shown goes, and does not open when it could.
+    bool left = false;
+    services.open<SlowDialog>().close([&] { left = true; });
+    game.runUntil([&] { return left; }, 5);
+    EXPECT_TRUE(left);
+    game.settle();
+
+    // Over the whole window, but for the spinner's turning, a notice that does not dim paints nothing.
+    const PaintCounter repaints(game.window().surface());
+    services.open<Loading>(false);
+    game.runFrames(10);
+    runPendingEvents();
+    const QSize window = game.window().surface().size();
+    EXPECT_LT(repaints.pixels(), 10 * 0.1 * window.width() * window.height());
 }
 
 TEST_F(Frame, OneNoticeShowsAtATimeAndLetsTapsThrough)

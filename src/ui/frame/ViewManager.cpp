@@ -68,17 +68,24 @@ double ViewManager::ui_scale() const
 void ViewManager::addPopUp(IPopup& popup, bool dim)
 {
     const QRectF screen({}, m_stage.size());
-    Clip& dimmer = m_uiLayer.add<Canvas>("dimmer", screen, [screen, dim](QPainter& painter) {
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.fillRect(screen, rgb(0x000000, dim ? 0.4 : 0));
-    });
-    dimmer.setOpacity(0);
-    dimmer.tween(fadeSeconds).delay(fadeDelay).opacity(1);
+    // One that does not dim shows nothing: fading in, it would repaint the whole window in every frame.
+    const auto addDimmer = [&]() -> Clip& {
+        if (!dim)
+            return m_uiLayer.add<Clip>("dimmer");
+        Clip& dimmer = m_uiLayer.add<Canvas>("dimmer", screen, [screen](QPainter& painter) {
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            painter.fillRect(screen, rgb(0x000000, 0.4));
+        });
+        dimmer.setOpacity(0);
+        dimmer.tween(fadeSeconds).delay(fadeDelay).opacity(1);
+        return dimmer;
+    };
+    Clip& dimmer = addDimmer();
     // A popup takes every press, so it has to stay in sight above a screen that opens later.
     dimmer.setZValue(1);
     popup.setZValue(1);
     popup.raise();
-    m_popupList.push_back({&popup, &dimmer});
+    m_popupList.push_back({&popup, &dimmer, dim});
     // A popup that is simply removed must not leave its dimmer behind.
     connect(&popup, &QObject::destroyed, &dimmer, [this, &dimmer] {
         if (std::erase_if(m_popupList, [&](const OpenPopup& open) { return open.dimmer == &dimmer; }))
@@ -94,8 +101,12 @@ void ViewManager::removePopUp(IPopup& popup)
     if (open == m_popupList.end())
         return;
     Clip* dimmer = open->dimmer;
+    const bool dims = open->dims;
     m_popupList.erase(open);
-    dimmer->tween(fadeSeconds).delay(fadeDelay).opacity(0).then([dimmer] { dimmer->remove(); });
+    if (dims)
+        dimmer->tween(fadeSeconds).delay(fadeDelay).opacity(0).then([dimmer] { dimmer->remove(); });
+    else
+        dimmer->remove();
 }
 
 IPopup* ViewManager::topPopUp() const

@@ -53,6 +53,7 @@ private:
     struct OpenPopup {
         QPointer<IPopup> popup;
         Clip* dimmer;
+        bool dims;
     };
 
     using Handler = void (IPopup::*)(const PointerEvent&);

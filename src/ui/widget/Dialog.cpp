@@ -28,11 +28,24 @@ Dialog::Dialog(Services& services, const DialogStyle& style)
     services.view.addPopUp(*this);
     // Growing and shrinking, it is copied whole in each frame.
     services.stage.flats().add(*this);
-    tween(openSeconds).delay(style.openDelay).scale(openScale()).ease(style.openEase).then([this] {
+    grow();
+    // Shown once its pictures are rasterised, which may take a few frames: it grows open from there, or the
+    // player would see it appear at nearly its full size. Meanwhile the first tween says how large its
+    // raster is to be.
+    services.stage.prepare({this}, *this, [this] {
+        if (m_closing)
+            return;
+        stopTweens();
+        setScale(shutScale);
+        grow();
+    });
+}
+
+void Dialog::grow()
+{
+    tween(openSeconds).delay(m_style.openDelay).scale(openScale()).ease(m_style.openEase).then([this] {
         onOpened();
     });
-    // Shown once its pictures are rasterised, which may take a few frames.
-    services.stage.prepare({this}, *this, [] {});
 }
 
 double Dialog::openScale() const

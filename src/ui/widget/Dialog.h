@@ -62,6 +62,7 @@ protected:
 
 private:
     double openScale() const;
+    void grow();
 
     Services& m_services;
     DialogStyle m_style;
