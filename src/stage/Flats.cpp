@@ -375,10 +375,18 @@ void Flats::paint(const Clip& clip, QPainter& painter)
             painter.restore();
             continue;
         }
+        // Scaled, it is on its way between two sizes: drawn unsmoothed, as a large picture that grows is, at
+        // a fraction of the cost. Where it comes to rest it is copied pixel for pixel, above.
+        const QPointF corner = (QPointF(placement.pixels.topLeft()) - placement.offset) / placement.scale;
+        if (!toPixels.isRotating() && toPixels.m11() > 0 && toPixels.m22() > 0) {
+            painter.save();
+            drawNearest(painter, flat.raster, toPixels.map(corner),
+                        QSizeF(toPixels.m11(), toPixels.m22()) / placement.scale, pixelRatio);
+            painter.restore();
+            continue;
+        }
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRectF((QPointF(placement.pixels.topLeft()) - placement.offset) / placement.scale,
-                                 QSizeF(placement.pixels.size()) / placement.scale),
-                          flat.raster);
+        painter.drawImage(QRectF(corner, QSizeF(placement.pixels.size()) / placement.scale), flat.raster);
     }
 }
 

@@ -28,9 +28,8 @@ bool areClose(double a, double b)
     return std::abs(a - b) <= 1e-4 * std::abs(b);
 }
 
-/// Draws `raster` with its top left at `origin` in device pixels and each pixel `scale` device pixels
-/// large, taking for each device pixel the raster's nearest. Qt's own scaled drawing blends pixel by pixel,
-/// and costs several times as much once an opacity is set; a copy scaled first is drawn at the fast rate.
+} // namespace
+
 void drawNearest(QPainter& painter, const QImage& raster, QPointF origin, QSizeF scale, double pixelRatio)
 {
     // Only what the window shows and what the painter's clip lets through is copied.
@@ -90,8 +89,6 @@ void drawNearest(QPainter& painter, const QImage& raster, QPointF origin, QSizeF
                           QRect(0, 0, target.width(), rows));
     }
 }
-
-} // namespace
 
 Picture::Picture(Clip& parent, const QRectF& box)
     : Clip(parent)

@@ -15,6 +15,11 @@ namespace brix {
 
 using DrawFunction = std::function<void(QPainter&)>;
 
+/// Draws `raster` with its top left at `origin` in device pixels and each pixel `scale` device pixels
+/// large, taking for each device pixel the raster's nearest. Qt's own scaled drawing blends pixel by pixel,
+/// and costs several times as much once an opacity is set; a copy scaled first is drawn at the fast rate.
+void drawNearest(QPainter& painter, const QImage& raster, QPointF origin, QSizeF scale, double pixelRatio);
+
 /// A clip that draws. It is rasterised once at the display's resolution and from then on only copied,
 /// also while it or a parent is tweened to another scale.
 class Picture : public Clip {
