@@ -268,6 +268,8 @@ bool Flats::takeMemory(Flat& flat, QSize size)
             return false;
         flat.raster = std::move(flat.taking->raster);
         flat.taking.reset();
+        if (flat.raster.isNull())
+            giveUp(flat);
         return !flat.raster.isNull();
     }
     if (flat.raster.size() == size && !flat.raster.isNull())
@@ -284,11 +286,16 @@ bool Flats::takeMemory(Flat& flat, QSize size)
     };
     if (4 * static_cast<qsizetype>(size.width()) * size.height() <= takenInFrameBytes) {
         flat.raster = take();
+        if (flat.raster.isNull())
+            giveUp(flat);
         return !flat.raster.isNull();
     }
     flat.taking = std::make_shared<Taking>();
     flat.taking->size = size;
     m_stage.drawAside([taking = flat.taking, take] {
+        // Not for a flat that has since gone, been given up or changed its size.
+        if (taking.use_count() == 1)
+            return;
         taking->raster = take();
         taking->taken.store(true, std::memory_order_release);
     });
@@ -375,10 +382,12 @@ void Flats::paint(const Clip& clip, QPainter& painter)
             painter.restore();
             continue;
         }
-        // Scaled, it is on its way between two sizes: drawn unsmoothed, as a large picture that grows is, at
-        // a fraction of the cost. Where it comes to rest it is copied pixel for pixel, above.
+        // Scaled, it is on its way between two sizes: a large one is drawn unsmoothed, as a large picture
+        // that grows is, at a fraction of the cost. Where it comes to rest it is copied pixel for pixel,
+        // above.
         const QPointF corner = (QPointF(placement.pixels.topLeft()) - placement.offset) / placement.scale;
-        if (!toPixels.isRotating() && toPixels.m11() > 0 && toPixels.m22() > 0) {
+        if (qint64{flat.raster.width()} * flat.raster.height() >= largePixels && !toPixels.isRotating() &&
+            toPixels.m11() > 0 && toPixels.m22() > 0) {
             painter.save();
             drawNearest(painter, flat.raster, toPixels.map(corner),
                         QSizeF(toPixels.m11(), toPixels.m22()) / placement.scale, pixelRatio);

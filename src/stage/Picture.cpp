@@ -19,10 +19,6 @@ void prepare(QPainter& painter)
     painter.setBrush(Qt::NoBrush);
 }
 
-/// A raster this large, smoothed as it grows, shrinks or folds, costs a popup's opening a millisecond or more
-/// a frame.
-constexpr qint64 largePixels = 100'000;
-
 bool areClose(double a, double b)
 {
     return std::abs(a - b) <= 1e-4 * std::abs(b);

@@ -19,6 +19,9 @@ using DrawFunction = std::function<void(QPainter&)>;
 /// large, taking for each device pixel the raster's nearest. Qt's own scaled drawing blends pixel by pixel,
 /// and costs several times as much once an opacity is set; a copy scaled first is drawn at the fast rate.
 void drawNearest(QPainter& painter, const QImage& raster, QPointF origin, QSizeF scale, double pixelRatio);
+/// A raster this large, smoothed as it grows, shrinks or folds, costs a popup's opening a millisecond or more
+/// a frame: such a one may be drawn to its nearest pixels instead.
+inline constexpr qint64 largePixels = 100'000;
 
 /// A clip that draws. It is rasterised once at the display's resolution and from then on only copied,
 /// also while it or a parent is tweened to another scale.

@@ -48,23 +48,26 @@ public:
     }
 };
 
-/// A dialog with a picture that takes a while to draw.
+/// A dialog whose pictures take more frames to make than it takes to grow open.
 class SlowDialog final : public Dialog {
 public:
     explicit SlowDialog(Services& services)
         : Dialog(services, {})
     {
-        const QRectF area(-50, -50, 100, 100);
-        add<Picture>({}, area, DrawFunction())->setDrawingAside([area](QPainter& painter) {
-            QThread::msleep(100);
-            painter.fillRect(area, Qt::red);
-        });
+        // Each longer than a frame's share for making pictures ahead, so one is made a frame.
+        for (int picture = 0; picture < 25; ++picture) {
+            const QRectF area(-100 + 8 * picture, 0, 6, 6);
+            add<Picture>({}, area, [area](QPainter& painter) {
+                QThread::msleep(4);
+                painter.fillRect(area, Qt::red);
+            });
+        }
     }
 
-    bool opened = false;
+    int openings = 0;
 
 private:
-    void onOpened() override { opened = true; }
+    void onOpened() override { ++openings; }
 };
 
 /// A game whose frame is empty, because the login never gets its answer.
@@ -128,31 +131,39 @@ TEST_F(Frame, ASwitchBuildsOneTargetAndShutsThePointerOut)
     EXPECT_EQ(screen.releases, 1);
 }
 
-TEST_F(Frame, ADialogGrowsOpenFromWhenItCanBeShownAndANoticeThatDoesNotDimRepaintsOnlyItself)
+TEST_F(Frame, ADialogGrowsOpenFromWhenItCanBeShownAndSaysOnceThatItHasOpened)
 {
     game.showWindow(Stage::designSize.toSize());
     const SlowDialog& dialog = services.open<SlowDialog>();
     const double shut = dialog.scale();
     game.runUntil([&] { return dialog.isVisible(); }, 5);
-    EXPECT_FALSE(dialog.opened);
+    EXPECT_EQ(dialog.openings, 0);
     EXPECT_LT(dialog.scale(), shut + 0.1 * (1 - shut)) << "grown while it could not be seen";
-    game.runUntil([&] { return dialog.opened; }, 5);
+    game.runUntil([&] { return dialog.openings > 0; }, 5).runSeconds(1);
     EXPECT_DOUBLE_EQ(dialog.scale(), 1);
+    EXPECT_EQ(dialog.openings, 1);
 
     // One closed before it could be shown goes, and does not open when it could.
     bool left = false;
     services.open<SlowDialog>().close([&] { left = true; });
     game.runUntil([&] { return left; }, 5);
     EXPECT_TRUE(left);
-    game.settle();
+}
 
-    // Over the whole window, but for the spinner's turning, a notice that does not dim paints nothing.
+TEST_F(Frame, ANoticeThatDoesNotDimRepaintsOnlyItselfAndStillKeepsThePointerFromWhatIsBeneath)
+{
+    Clip& beneath = screen.add<Clip>("beneath");
+    beneath.setBox({0, 0, 50, 50});
+    game.showWindow(Stage::designSize.toSize());
+    game.settle();
     const PaintCounter repaints(game.window().surface());
     services.open<Loading>(false);
     game.runFrames(10);
     runPendingEvents();
+    // Over the whole window, but for the spinner's turning, it paints nothing.
     const QSize window = game.window().surface().size();
     EXPECT_LT(repaints.pixels(), 10 * 0.1 * window.width() * window.height());
+    EXPECT_NE(&services.stage.clipAt(corner), &beneath);
 }
 
 TEST_F(Frame, OneNoticeShowsAtATimeAndLetsTapsThrough)

@@ -70,8 +70,12 @@ void ViewManager::addPopUp(IPopup& popup, bool dim)
     const QRectF screen({}, m_stage.size());
     // One that does not dim shows nothing: fading in, it would repaint the whole window in every frame.
     const auto addDimmer = [&]() -> Clip& {
-        if (!dim)
-            return m_uiLayer.add<Clip>("dimmer");
+        // Seen by the pointer as the one that dims is, so that nothing beneath answers to it.
+        if (!dim) {
+            Clip& bare = m_uiLayer.add<Clip>("dimmer");
+            bare.setBox(screen);
+            return bare;
+        }
         Clip& dimmer = m_uiLayer.add<Canvas>("dimmer", screen, [screen](QPainter& painter) {
             painter.setRenderHint(QPainter::Antialiasing, false);
             painter.fillRect(screen, rgb(0x000000, 0.4));

@@ -28,24 +28,22 @@ Dialog::Dialog(Services& services, const DialogStyle& style)
     services.view.addPopUp(*this);
     // Growing and shrinking, it is copied whole in each frame.
     services.stage.flats().add(*this);
-    grow();
     // Shown once its pictures are rasterised, which may take a few frames: it grows open from there, or the
-    // player would see it appear at nearly its full size. Meanwhile the first tween says how large its
-    // raster is to be.
+    // player would see it appear at nearly its full size. Meanwhile a first tween says how large its raster
+    // is to be; only the one that the player sees tells that it has opened.
+    grow();
     services.stage.prepare({this}, *this, [this] {
         if (m_closing)
             return;
         stopTweens();
         setScale(shutScale);
-        grow();
+        grow().then([this] { onOpened(); });
     });
 }
 
-void Dialog::grow()
+Tween& Dialog::grow()
 {
-    tween(openSeconds).delay(m_style.openDelay).scale(openScale()).ease(m_style.openEase).then([this] {
-        onOpened();
-    });
+    return tween(openSeconds).delay(m_style.openDelay).scale(openScale()).ease(m_style.openEase);
 }
 
 double Dialog::openScale() const

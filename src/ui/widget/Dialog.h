@@ -62,7 +62,7 @@ protected:
 
 private:
     double openScale() const;
-    void grow();
+    Tween& grow();
 
     Services& m_services;
     DialogStyle m_style;
