@@ -1059,8 +1059,12 @@ TEST_F(StageTest, AClipTooLargeToTakeItsRasterInAFrameIsDrawnFlatOnceItIsTaken)
         platform.runFrames(1);
         SCOPED_TRACE(popup.scale());
         const QImage shown = window.grab().toImage();
-        EXPECT_EQ(shown.pixelColor(popup.mapToScene(QPointF(-490, 0)).toPoint()), QColor(Qt::darkGreen));
-        EXPECT_EQ(shown.pixelColor(popup.mapToScene(QPointF(-510, 0)).toPoint()), Stage::bareColor);
+        for (const double edge : {-500, 500}) {
+            EXPECT_EQ(shown.pixelColor(popup.mapToScene(QPointF(0.98 * edge, 0)).toPoint()),
+                      QColor(Qt::darkGreen));
+            EXPECT_EQ(shown.pixelColor(popup.mapToScene(QPointF(1.02 * edge, 0)).toPoint()),
+                      Stage::bareColor);
+        }
     }
     EXPECT_EQ(strokes, 0) << "its parts were drawn each on its own";
 }
