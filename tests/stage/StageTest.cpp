@@ -26,6 +26,15 @@
 namespace brix::test {
 namespace {
 
+/// A canvas that fills its area with one colour and counts how often it is drawn.
+Canvas& addCountedFill(Clip& holder, const QRectF& area, QColor colour, int& strokes)
+{
+    return holder.add<Canvas>({}, area, [area, colour, &strokes](QPainter& painter) {
+        ++strokes;
+        painter.fillRect(area, colour);
+    });
+}
+
 struct StageTest : testing::Test {
     TestPlatform platform;
     Stage stage{platform.clock, Stage::designSize, Language::English};
@@ -1043,10 +1052,7 @@ TEST_F(StageTest, AClipTooLargeToTakeItsRasterInAFrameIsDrawnFlatOnceItIsTaken)
     // Some 2.2 MB of raster at the window's size, more than is taken in a frame.
     Clip& popup = root.add<Clip>({}).at(568, 320);
     int strokes = 0;
-    popup.add<Canvas>({}, QRectF(-500, -280, 1000, 560), [&strokes](QPainter& painter) {
-        ++strokes;
-        painter.fillRect(QRectF(-500, -280, 1000, 560), Qt::darkGreen);
-    });
+    addCountedFill(popup, QRectF(-500, -280, 1000, 560), Qt::darkGreen, strokes);
     stage.flats().add(popup);
     popup.setScale(0.5);
     popup.tween(1).scale(1).ease(Ease::Linear);
@@ -1077,10 +1083,7 @@ TEST_F(StageTest, APreparedClipIsDrawnFlatFromItsFirstFrameThoughItsLastPictureC
     Canvas& aside = root.add<Canvas>({}, QRectF(0, 0, 10, 10), [](QPainter&) {});
     Clip& popup = root.add<Clip>({}).at(500, 300);
     int strokes = 0;
-    popup.add<Canvas>({}, QRectF(20, -50, 80, 80), [&strokes](QPainter& painter) {
-        ++strokes;
-        painter.fillRect(QRectF(20, -50, 80, 80), Qt::blue);
-    });
+    addCountedFill(popup, QRectF(20, -50, 80, 80), Qt::blue, strokes);
     const QRectF area(-100, -50, 80, 80);
     popup.add<Picture>({}, area, DrawFunction())->setDrawingAside([area](QPainter& painter) {
         painter.fillRect(area, Qt::red);
@@ -1110,10 +1113,7 @@ TEST_F(StageTest, AWidgetWithinAFlatClipIsPaintedAgainOnItsOwnWhereTheClipComesT
     runPendingEvents();
     Clip& popup = root.add<Clip>({}).at(500, 300);
     int strokes = 0;
-    popup.add<Canvas>({}, QRectF(-150, -60, 300, 30), [&strokes](QPainter& painter) {
-        ++strokes;
-        painter.fillRect(QRectF(-150, -60, 300, 30), Qt::darkCyan);
-    });
+    addCountedFill(popup, QRectF(-150, -60, 300, 30), Qt::darkCyan, strokes);
     // As a text input's, painted with the rest of the popup while it is drawn flat.
     struct Proxy final : QGraphicsProxyWidget {
         using QGraphicsProxyWidget::QGraphicsProxyWidget;
