@@ -48,7 +48,8 @@ public:
     void setOpaqueWithin(const QRectF& opaque);
     /// Hides the picture for good, as only a raster that another clip paints it from with `paintOn`, such as
     /// a band that turns it. Its raster is still made ahead, at the picture's own scale, whenever what holds
-    /// it is, as when a screen opens; drawn anew later, it is made in the first paint that needs it.
+    /// it is, as when a screen opens; drawn anew later while what holds it is shown, between frames, as
+    /// pictures that wait for a raster are.
     void setPaintedElsewhere();
     bool isPaintedElsewhere() const { return m_paintedElsewhere; }
     /// Lets a large picture be drawn unsmoothed while it grows or shrinks, and for as long as it is folded or

@@ -60,6 +60,14 @@ bool isShownNow(const Picture& picture, const QRectF& stageRect)
     return !shown.isEmpty();
 }
 
+/// Whether another part may paint the picture from its raster at any frame now, as a band paints a cue's
+/// while what holds them both is shown.
+bool isPaintedFromInSight(const Picture& picture)
+{
+    const QGraphicsItem* holder = picture.parentItem();
+    return picture.isPaintedElsewhere() && holder && holder->isVisible() && holder->effectiveOpacity() > 0;
+}
+
 /// Whether anything shown within the item has been painted: a picture that has, or anything else that
 /// draws.
 bool showsPainted(const QGraphicsItem& item)
@@ -274,11 +282,13 @@ void Stage::rasteriseAwaited(bool hideUnready)
     if (m_pixelsPerUnit <= 0 || m_awaiting.empty())
         return;
 
-    // What the window shows now, in the order it was made. What is masked away or beyond the edge waits
+    // What the window shows now, in the order it was made, and what may be painted from elsewhere at the
+    // next frame: drawn anew, such as a cue's picture on a table that opened without a switch, it would
+    // otherwise be made in the paint that first shows it. What is masked away or beyond the edge waits
     // until it comes into sight.
     std::vector<Picture*> shownNow;
     for (const QPointer<Picture>& picture : m_awaiting) {
-        if (isShownNow(*picture, m_scene.sceneRect()))
+        if (isShownNow(*picture, m_scene.sceneRect()) || isPaintedFromInSight(*picture))
             shownNow.push_back(picture);
     }
 
@@ -311,9 +321,10 @@ void Stage::rasteriseAwaited(bool hideUnready)
     if (!hideUnready)
         return;
     for (Picture* picture : shownNow) {
-        // One that has a raster for another scale is shown stretched from it.
+        // One that has a raster for another scale is shown stretched from it. One painted from elsewhere is
+        // made in the paint that needs it, and what holds it stays in sight.
         if (std::ranges::find(ready, picture) == ready.end() && !picture->wasPainted() &&
-            !picture->hasRaster() && picture->effectiveOpacity() > 0)
+            !picture->hasRaster() && !picture->isPaintedElsewhere() && picture->effectiveOpacity() > 0)
             withhold(newestHolder(*picture, *m_root));
     }
 }

@@ -510,6 +510,45 @@ TEST_F(StageTest, APicturePaintedElsewhereIsMadeAheadWithWhatHoldsIt)
     EXPECT_EQ(stick.rasterKey(), raster) << "the paint made it again";
 }
 
+TEST_F(StageTest, APicturePaintedElsewhereThatIsDrawnAnewIsMadeBetweenFramesWhileItsHolderIsShown)
+{
+    StageWindow window(stage, platform.lifecycle);
+    window.show();
+    runPendingEvents();
+    // As a table that opens with no switch to prepare it: the cue's band is not shown yet.
+    Clip& table = root.add<Clip>({});
+    int drawn = 0;
+    Picture& stick = table.add<Picture>({}, QRectF(0, 0, 40, 10), [&drawn](QPainter& painter) {
+        ++drawn;
+        painter.fillRect(QRectF(0, 0, 40, 10), Qt::green);
+    });
+    stick.setPaintedElsewhere();
+    Canvas& band = table.add<Canvas>({}, QRectF(60, 60, 80, 80), [&stick](QPainter& painter) {
+        painter.translate(100, 100);
+        painter.rotate(90);
+        stick.paintOn(painter);
+    });
+    band.setVisible(false);
+    platform.runFrames(1);
+    EXPECT_TRUE(stick.hasCurrentRaster()) << "the first paint of the band would make it";
+    EXPECT_EQ(drawn, 1);
+
+    // Not while what holds it is hidden: nothing would paint it.
+    table.setVisible(false);
+    stick.setDrawing([&drawn](QPainter& painter) {
+        ++drawn;
+        painter.fillRect(QRectF(0, 0, 40, 10), Qt::blue);
+    });
+    platform.runFrames(2);
+    EXPECT_EQ(drawn, 1);
+    table.setVisible(true);
+    platform.runFrames(1);
+    EXPECT_EQ(drawn, 2);
+    band.setVisible(true);
+    EXPECT_EQ(window.grab().toImage().pixelColor(95, 120), QColor(Qt::blue));
+    EXPECT_EQ(drawn, 2) << "the paint made it again";
+}
+
 TEST_F(StageTest, APictureCopiesWhatItSaysIsOpaqueAndBlendsTheRest)
 {
     // Beneath it, a colour that changes, so that what is not painted again shows.
