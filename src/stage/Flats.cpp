@@ -18,6 +18,8 @@ namespace {
 constexpr double mostWindows = 2;
 /// The most of a raster's memory that is taken in a frame, ahead of its first paint.
 constexpr qsizetype takenInFrameBytes = 2 << 20;
+/// Made ahead, a raster is made in bands of about this many pixels: a fraction of a millisecond each.
+constexpr qint64 bandPixels = 160'000;
 
 /// Whether the item is drawn alike from one paint to the next for as long as its place and its raster stay,
 /// and it says nothing else of a change: a clip that draws nothing, a picture, a canvas or a text input.
@@ -108,8 +110,9 @@ void paintParts(const QGraphicsItem& holder, QPainter& painter, double opacity, 
 /// Paints the item and its parts as the window would, with the painter in the units of what holds it.
 void paintItem(QGraphicsItem& item, QPainter& painter, double opacity)
 {
+    // Only its own say counts: what holds it may be kept from sight while its raster is made ahead.
     opacity *= item.opacity();
-    if (!item.isVisible() || opacity <= 0)
+    if (!item.isVisibleTo(item.parentItem()) || opacity <= 0)
         return;
     painter.save();
     painter.setWorldTransform(item.itemTransform(item.parentItem()), true);
@@ -304,11 +307,23 @@ bool Flats::takeMemory(Flat& flat, QSize size)
 
 void Flats::make(Flat& flat, const Placement& placement)
 {
-    Clip& clip = *flat.clip;
     flat.placement = placement;
+    flat.makingLook.reset();
+    makeRows(flat, 0, flat.raster.height());
+}
+
+void Flats::makeRows(Flat& flat, int from, int to)
+{
+    Clip& clip = *flat.clip;
+    const Placement& placement = flat.placement;
     const auto draw = [&] {
-        flat.raster.fill(Qt::transparent);
         QPainter painter(&flat.raster);
+        const QRect rows(0, from, flat.raster.width(), to - from);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(rows, Qt::transparent);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        if (rows != flat.raster.rect())
+            painter.setClipRect(rows);
         painter.translate(placement.offset - placement.pixels.topLeft());
         painter.scale(placement.scale, placement.scale);
         paintParts(clip, painter, 1, true);
@@ -320,6 +335,44 @@ void Flats::make(Flat& flat, const Placement& placement)
     else
         m_stage.draw(draw);
     m_beingMade = nullptr;
+    flat.rowsMade = to;
+}
+
+bool Flats::makeAhead(const Clip& clip, const QElapsedTimer& spent, qint64 budgetNs)
+{
+    const auto found = std::ranges::find(m_flats, &clip, [](const Flat& flat) { return flat.clip.data(); });
+    if (found == m_flats.end() || found->givenUp)
+        return true;
+    Flat& flat = *found;
+    const auto peak = m_stage.tweener().peakScale(clip);
+    const auto placement = peak ? placementOf(clip, *peak) : std::nullopt;
+    const auto look = lookOf(clip);
+    // Parts that move would have it made again and again: it is left to the frame that shows it.
+    if (!placement || !look || m_stage.tweener().isTweeningWithin(clip) ||
+        (flat.makingLook && flat.makingLook != look)) {
+        flat.makingLook.reset();
+        return true;
+    }
+    if (look == flat.look && placement->isLike(flat.placement) &&
+        flat.raster.size() == placement->pixels.size())
+        return true;
+    if (!takeMemory(flat, placement->pixels.size()))
+        return flat.givenUp;
+    if (!flat.makingLook || !placement->isLike(flat.placement)) {
+        flat.look.reset();
+        flat.makingLook = look;
+        flat.placement = *placement;
+        flat.rowsMade = 0;
+    }
+    const int height = flat.raster.height();
+    const int rows = static_cast<int>(std::max<qint64>(8, bandPixels / flat.raster.width()));
+    while (flat.rowsMade < height && spent.nsecsElapsed() < budgetNs)
+        makeRows(flat, flat.rowsMade, std::min(height, flat.rowsMade + rows));
+    if (flat.rowsMade < height)
+        return false;
+    flat.look = look;
+    flat.makingLook.reset();
+    return true;
 }
 
 void Flats::giveUp(Flat& flat)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPointer>
 
@@ -47,6 +48,10 @@ public:
     /// Says that what the part shows has changed in a way that its place and its raster do not tell, such as
     /// the text in an input.
     void lookChanged(const QGraphicsItem& part);
+    /// For a clip kept from sight while its pictures are made, once they are: makes its raster ahead of the
+    /// frame that shows it, some rows at a time until `spent` reaches `budgetNs`, so that the frame that
+    /// shows it only copies it. True once it is made, or is not to be made ahead, as when its parts move.
+    bool makeAhead(const Clip& clip, const QElapsedTimer& spent, qint64 budgetNs);
 
 private:
     struct Placement {
@@ -84,6 +89,9 @@ private:
         Placement placement;
         /// What the parts looked like when the raster was made.
         std::optional<std::size_t> look;
+        /// What they look like in the raster being made ahead, and how many of its rows are made.
+        std::optional<std::size_t> makingLook;
+        int rowsMade = 0;
         /// What they looked like at the last paint, and where they stood.
         std::optional<std::size_t> seen;
         std::optional<std::size_t> seenPlaces;
@@ -103,6 +111,8 @@ private:
     /// a raster as large as a popup costs a frame several milliseconds. True once all of it is taken.
     bool takeMemory(Flat& flat, QSize size);
     void make(Flat& flat, const Placement& placement);
+    /// Draws the parts into the rows of the raster from `from` up to `to`, where it is placed already.
+    void makeRows(Flat& flat, int from, int to);
     /// Draws the clip's parts on their own from the next paint.
     static void drop(Flat& flat);
     /// As `drop`, where the window shows what the parts would: nothing is painted again.

@@ -215,6 +215,14 @@ void Stage::prepareSome(qint64 beforeNs)
     });
     if (!first.left->empty())
         return;
+    // What grows open from a flat raster has it made too, so that the frame that shows it only copies it.
+    if (!first.flatsMade) {
+        for (const QPointer<Clip>& clip : first.clips) {
+            if (clip && !m_flats.makeAhead(*clip, spent, budgetNs))
+                return;
+        }
+        first.flatsMade = true;
+    }
     // Shown at the next frame, however long that one has worked.
     if (!std::exchange(first.finished, true) && beforeNs + spent.nsecsElapsed() > showLeewayNs)
         return;

@@ -132,6 +132,8 @@ private:
         std::optional<Withheld> withheld;
         /// Its pictures are all made.
         bool finished = false;
+        /// So are the rasters of what is drawn flat within it.
+        bool flatsMade = false;
     };
 
     /// Rasterises what is being prepared, in what is left of the frame's share, and shows what is ready;

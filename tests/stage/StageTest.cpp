@@ -1114,6 +1114,62 @@ TEST_F(StageTest, AClipTooLargeToTakeItsRasterInAFrameIsDrawnFlatOnceItIsTaken)
     EXPECT_EQ(strokes, 0) << "its parts were drawn each on its own";
 }
 
+TEST_F(StageTest, APreparedClipHasItsFlatRasterMadeAheadInBandsSoThatTheFrameThatShowsItOnlyCopiesIt)
+{
+    StageWindow window(stage, platform.lifecycle);
+    window.show();
+    runPendingEvents();
+    int strokes = 0;
+    const QRectF area(-500, -280, 1000, 560);
+    // Each band of its raster costs two milliseconds, so that a frame's share makes no more than two.
+    const auto addPopup = [&](Clip& parent) -> Clip& {
+        Clip& popup = parent.add<Clip>({}).at(568, 320);
+        popup.add<Canvas>({}, area, [area, &strokes](QPainter& painter) {
+            ++strokes;
+            QThread::msleep(2);
+            painter.fillRect(area, Qt::darkGreen);
+        });
+        stage.flats().add(popup);
+        popup.setScale(0.5);
+        popup.tween(1).scale(1).ease(Ease::Linear);
+        stage.prepare({&popup}, popup, [] {});
+        return popup;
+    };
+    Clip& popup = addPopup(root);
+    int framesMaking = 0;
+    for (int frame = 0; frame < 30 && !popup.isVisible(); ++frame) {
+        const int before = strokes;
+        platform.runFrames(1);
+        stage.waitForAside();
+        if (popup.isVisible())
+            EXPECT_EQ(strokes, before) << "the frame that showed it made its raster";
+        else
+            framesMaking += strokes > before;
+    }
+    ASSERT_TRUE(popup.isVisible());
+    EXPECT_GE(framesMaking, 2) << "made in one frame";
+    const int made = strokes;
+    platform.runFrames(3);
+    EXPECT_EQ(strokes, made) << "its parts were drawn each on its own";
+    const QImage shown = window.grab().toImage();
+    for (const double edge : {-500, 500}) {
+        EXPECT_EQ(shown.pixelColor(popup.mapToScene(QPointF(0.98 * edge, 0)).toPoint()),
+                  QColor(Qt::darkGreen));
+        EXPECT_EQ(shown.pixelColor(popup.mapToScene(QPointF(1.02 * edge, 0)).toPoint()), Stage::bareColor);
+    }
+    popup.remove();
+
+    // One whose parts move would be made anew in every frame: it is left to the frame that shows it, and is
+    // not kept waiting.
+    Clip& moving = addPopup(root);
+    moving.add<Clip>({})->tween(2).x(100);
+    for (int frame = 0; frame < 4; ++frame) {
+        platform.runFrames(1);
+        stage.waitForAside();
+    }
+    EXPECT_TRUE(moving.isVisible());
+}
+
 TEST_F(StageTest, APreparedClipIsDrawnFlatFromItsFirstFrameThoughItsLastPictureCameInIt)
 {
     StageWindow window(stage, platform.lifecycle);
