@@ -6,6 +6,8 @@
 #include "profile/Setting.h"
 #include "sdk/Moth.h"
 
+#include <QScopeGuard>
+
 namespace brix {
 namespace {
 
@@ -88,7 +90,20 @@ void GlobalDatas::setDC()
     if (!isLoaded())
         return;
     m_changed = true;
-    m_saver.flush();
+    if (m_together > 0)
+        m_saveWaits = true;
+    else
+        m_saver.flush();
+}
+
+void GlobalDatas::changeTogether(const Callback& changes)
+{
+    ++m_together;
+    const auto saved = qScopeGuard([this] {
+        if (--m_together == 0 && std::exchange(m_saveWaits, false))
+            m_saver.flush();
+    });
+    changes();
 }
 
 void GlobalDatas::submitData()

@@ -36,6 +36,9 @@ public:
     PlayerRecord record() const { return PlayerRecord(*m_record); }
     /// Saves the record on the device and marks it as changed.
     void setDC();
+    /// Makes the changes at once, with one save when they are all made: a purchase's price and what it buys
+    /// are on the device together or not at all, and the frame that makes them waits for the disk once.
+    void changeTogether(const Callback& changes);
     /// Posts the record to the back end if it has changed since the last post.
     void submitData();
 
@@ -130,6 +133,9 @@ private:
     Json m_beforeLoad = Json::object();
     Json* m_record = &m_beforeLoad;
     bool m_changed = false;
+    /// Within `changeTogether`: how deep, and whether a save waits for the end.
+    int m_together = 0;
+    bool m_saveWaits = false;
 };
 
 } // namespace brix

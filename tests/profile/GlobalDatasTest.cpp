@@ -107,6 +107,31 @@ TEST(Economy, OverspendingCountsOnlyWhatWasThere)
     EXPECT_EQ(paid.count, 2);
 }
 
+TEST(Economy, WhatIsChangedTogetherReachesTheDiskInOneSaveOnceItIsAllChanged)
+{
+    LoggedIn player(returning({{"coin", 100}}));
+    const auto coinsOnDisk = [&player] {
+        Store onDisk(Folder(player.platform.diskPath() + "/data/stores"),
+                     player.moth.AppID() + '_' + Base64Util::encode(LoggedIn::playerID));
+        return onDisk.data().value("_d", Json::object()).value("coin", -1);
+    };
+    player.datas.setDC();
+    int coinsWhileChanging = -1;
+    player.datas.changeTogether([&] {
+        player.datas.addCoin(-40);
+        // Inner changes wait for the outer ones.
+        player.datas.changeTogether([&] { player.datas.upgradeCue(0, CueTrait::Aim); });
+        coinsWhileChanging = coinsOnDisk();
+    });
+    EXPECT_EQ(coinsWhileChanging, 100) << "saved before all was changed";
+    EXPECT_EQ(coinsOnDisk(), 60);
+    EXPECT_EQ(player.datas.coin(), 60);
+    // Nothing changed, nothing saved; and the next change is saved at once again.
+    player.datas.changeTogether([] {});
+    player.datas.addCoin(5);
+    EXPECT_EQ(coinsOnDisk(), 65);
+}
+
 TEST(Economy, CountsStopAtTheTopInsteadOfWrapping)
 {
     LoggedIn player(returning({{"coin", INT_MAX - 1}, {"wc", INT_MAX}, {"archs", {{"A6", INT_MAX - 1}}}}));

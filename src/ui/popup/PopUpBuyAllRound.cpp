@@ -89,8 +89,10 @@ void PopUpBuyAllRound::buy()
 {
     GlobalDatas& datas = services().profile.datas;
     if (const Plan& plan = plans[m_plan]; plan.cash <= datas.cash()) {
-        datas.addCash(-plan.cash);
-        datas.buySuperme(plan.days);
+        datas.changeTogether([&datas, &plan] {
+            datas.addCash(-plan.cash);
+            datas.buySuperme(plan.days);
+        });
         services().online.backEnd.recordSales("superme" + QString::number(m_plan + 1));
     }
     close();

@@ -105,8 +105,10 @@ void PopUpConfirm::offer(const Text& question, Currency currency, int price, con
         GlobalDatas& datas = m_services.profile.datas;
         if (datas.balance(currency) < price)
             return;
-        datas.addMoney(currency, -price);
-        grant();
+        datas.changeTogether([&] {
+            datas.addMoney(currency, -price);
+            grant();
+        });
         m_services.online.backEnd.recordSales(saleId);
     });
 }
@@ -160,8 +162,10 @@ void PopUpConfirm::confirmUpgradeCue(int cueId, CueTrait trait, const QObject* c
                           Text::number(cost) +
                           Text{" coin?", power ? "金币升级击球力度?" : "金币升级瞄准线?"};
     askToSpend(question, [=, this, &datas, then = guarded(context, onDismissed)] {
-        datas.addCoin(-cost);
-        datas.upgradeCue(cueId, trait);
+        datas.changeTogether([&] {
+            datas.addCoin(-cost);
+            datas.upgradeCue(cueId, trait);
+        });
         m_services.open<EffCueUpgrade>(cueId, then);
     });
 }

@@ -113,12 +113,15 @@ void PopUpGiftBox::claim()
 {
     GlobalDatas& datas = services().profile.datas;
     const Contents contents = contentsOf(m_gift);
-    if (m_gift == Gift::Daily)
-        datas.countDailyGift();
-    datas.addAim(contents.aim);
-    datas.addUnSnooker(contents.unsnooker);
-    datas.addCash(contents.cash);
-    datas.addCoin(contents.coin);
+    // Counted and paid in one save: a gift is never counted without being paid.
+    datas.changeTogether([&] {
+        if (m_gift == Gift::Daily)
+            datas.countDailyGift();
+        datas.addAim(contents.aim);
+        datas.addUnSnooker(contents.unsnooker);
+        datas.addCash(contents.cash);
+        datas.addCoin(contents.coin);
+    });
     datas.submitData();
     // A closing dialog takes no more taps, so the gift is paid once.
     close(m_gift == Gift::Trial ? [this] { services().open<PopUpMyCues>(); } : m_onEnd);
