@@ -76,6 +76,15 @@ QRectF shownArea(const QGraphicsItem& item)
     return area;
 }
 
+/// Whether a widget lies within the item, such as a text input, which Qt does not paint while what holds it
+/// is hidden.
+bool holdsWidget(const QGraphicsItem& item)
+{
+    return std::ranges::any_of(item.childItems(), [](const QGraphicsItem* part) {
+        return dynamic_cast<const QGraphicsProxyWidget*>(part) || holdsWidget(*part);
+    });
+}
+
 /// Has each widget within the item, such as a text input, painted again: its caret, focus and selection are
 /// not in the look, and may have changed since the raster was made. True if there is one.
 bool updateWidgets(QGraphicsItem& item)
@@ -347,9 +356,10 @@ bool Flats::makeAhead(const Clip& clip, const QElapsedTimer& spent, qint64 budge
     const auto peak = m_stage.tweener().peakScale(clip);
     const auto placement = peak ? placementOf(clip, *peak) : std::nullopt;
     const auto look = lookOf(clip);
-    // Parts that move would have it made again and again: it is left to the frame that shows it.
-    if (!placement || !look || m_stage.tweener().isTweeningWithin(clip) ||
-        (flat.makingLook && flat.makingLook != look)) {
+    // Parts that move, or a clip that does, would have it made again and again; a widget is not painted
+    // while the clip is hidden. Those are left to the frame that shows the clip.
+    if (!placement || !look || m_stage.tweener().isTweeningWithin(clip) || holdsWidget(clip) ||
+        (flat.makingLook && (flat.makingLook != look || !placement->isLike(flat.placement)))) {
         flat.makingLook.reset();
         return true;
     }
@@ -358,7 +368,7 @@ bool Flats::makeAhead(const Clip& clip, const QElapsedTimer& spent, qint64 budge
         return true;
     if (!takeMemory(flat, placement->pixels.size()))
         return flat.givenUp;
-    if (!flat.makingLook || !placement->isLike(flat.placement)) {
+    if (!flat.makingLook) {
         flat.look.reset();
         flat.makingLook = look;
         flat.placement = *placement;
@@ -366,8 +376,13 @@ bool Flats::makeAhead(const Clip& clip, const QElapsedTimer& spent, qint64 budge
     }
     const int height = flat.raster.height();
     const int rows = static_cast<int>(std::max<qint64>(8, bandPixels / flat.raster.width()));
-    while (flat.rowsMade < height && spent.nsecsElapsed() < budgetNs)
+    // Each band paints every part, clipped to its rows: one begins only where what the last cost still fits,
+    // but for the first of a frame.
+    for (qint64 lastNs = 0; flat.rowsMade < height && spent.nsecsElapsed() + lastNs < budgetNs;) {
+        const qint64 before = spent.nsecsElapsed();
         makeRows(flat, flat.rowsMade, std::min(height, flat.rowsMade + rows));
+        lastNs = spent.nsecsElapsed() - before;
+    }
     if (flat.rowsMade < height)
         return false;
     flat.look = look;
@@ -382,6 +397,7 @@ void Flats::giveUp(Flat& flat)
     flat.raster = {};
     flat.taking.reset();
     flat.look.reset();
+    flat.makingLook.reset();
 }
 
 void Flats::drop(Flat& flat)
@@ -465,7 +481,9 @@ void Flats::lookChanged(const QGraphicsItem& part)
             drop(flat);
         if (flat.shown)
             giveUp(flat);
+        // What is made ahead already shows what was.
         flat.look.reset();
+        flat.makingLook.reset();
     }
 }
 

@@ -406,6 +406,7 @@ bool Picture::makeRaster(const QTransform& toPixels, bool inWindow)
         QTransform::fromScale(m_rasterScale, m_rasterScale).mapRect(boundingRect()).toAlignedRect();
     if (m_raster.isNull() || pixels != m_rasterPixels) {
         m_aside.reset();
+        m_banding.reset();
         m_raster = rasterise(m_rasterScale, pixels);
         m_rasterPixels = pixels;
         m_rasterBounds = boundingRect();

@@ -132,7 +132,7 @@ private:
         std::optional<Withheld> withheld;
         /// Its pictures are all made.
         bool finished = false;
-        /// So are the rasters of what is drawn flat within it.
+        /// So are the flat rasters of those of its clips that are drawn flat.
         bool flatsMade = false;
     };
 

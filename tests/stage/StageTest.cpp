@@ -1120,14 +1120,17 @@ TEST_F(StageTest, APreparedClipHasItsFlatRasterMadeAheadInBandsSoThatTheFrameTha
     window.show();
     runPendingEvents();
     int strokes = 0;
+    int intoRaster = 0;
+    QColor colour = Qt::darkGreen;
     const QRectF area(-500, -280, 1000, 560);
     // Each band of its raster costs two milliseconds, so that a frame's share makes no more than two.
     const auto addPopup = [&](Clip& parent) -> Clip& {
         Clip& popup = parent.add<Clip>({}).at(568, 320);
-        popup.add<Canvas>({}, area, [area, &strokes](QPainter& painter) {
+        popup.add<Canvas>({}, area, [this, area, &strokes, &intoRaster, &colour](QPainter& painter) {
             ++strokes;
+            intoRaster += stage.flats().beingMade() != nullptr;
             QThread::msleep(2);
-            painter.fillRect(area, Qt::darkGreen);
+            painter.fillRect(area, colour);
         });
         stage.flats().add(popup);
         popup.setScale(0.5);
@@ -1145,17 +1148,26 @@ TEST_F(StageTest, APreparedClipHasItsFlatRasterMadeAheadInBandsSoThatTheFrameTha
             EXPECT_EQ(strokes, before) << "the frame that showed it made its raster";
         else
             framesMaking += strokes > before;
+        // Drawn anew once some bands are made: those are made again.
+        if (framesMaking == 1 && colour == Qt::darkGreen) {
+            colour = Qt::darkMagenta;
+            dynamic_cast<Canvas&>(*popup.parts().front()).redraw();
+        }
     }
     ASSERT_TRUE(popup.isVisible());
     EXPECT_GE(framesMaking, 2) << "made in one frame";
     const int made = strokes;
     platform.runFrames(3);
     EXPECT_EQ(strokes, made) << "its parts were drawn each on its own";
+    // Every band, each in its place.
     const QImage shown = window.grab().toImage();
     for (const double edge : {-500, 500}) {
-        EXPECT_EQ(shown.pixelColor(popup.mapToScene(QPointF(0.98 * edge, 0)).toPoint()),
-                  QColor(Qt::darkGreen));
-        EXPECT_EQ(shown.pixelColor(popup.mapToScene(QPointF(1.02 * edge, 0)).toPoint()), Stage::bareColor);
+        for (const double row : {-0.98 * 280, 0.0, 0.98 * 280}) {
+            EXPECT_EQ(shown.pixelColor(popup.mapToScene(QPointF(0.98 * edge, row)).toPoint()),
+                      QColor(Qt::darkMagenta));
+            EXPECT_EQ(shown.pixelColor(popup.mapToScene(QPointF(1.02 * edge, row)).toPoint()),
+                      Stage::bareColor);
+        }
     }
     popup.remove();
 
@@ -1163,11 +1175,26 @@ TEST_F(StageTest, APreparedClipHasItsFlatRasterMadeAheadInBandsSoThatTheFrameTha
     // not kept waiting.
     Clip& moving = addPopup(root);
     moving.add<Clip>({})->tween(2).x(100);
-    for (int frame = 0; frame < 4; ++frame) {
+    const int madeBefore = intoRaster;
+    platform.runFrames(1);
+    EXPECT_TRUE(moving.isVisible());
+    EXPECT_EQ(intoRaster, madeBefore) << "made ahead though it would be made anew";
+    moving.remove();
+
+    // Nor one that holds a widget, which Qt does not paint while the popup is hidden.
+    Clip& withInput = addPopup(root);
+    auto* proxy = new QGraphicsProxyWidget(&withInput);
+    proxy->setWidget(new QLineEdit("chalk and cue"));
+    stage.embedWidget(*proxy);
+    const int madeWithInput = intoRaster;
+    for (int frame = 0; frame < 10 && !withInput.isVisible(); ++frame) {
         platform.runFrames(1);
         stage.waitForAside();
+        if (!withInput.isVisible()) {
+            EXPECT_EQ(intoRaster, madeWithInput) << "made ahead without its widget";
+        }
     }
-    EXPECT_TRUE(moving.isVisible());
+    EXPECT_TRUE(withInput.isVisible());
 }
 
 TEST_F(StageTest, APreparedClipIsDrawnFlatFromItsFirstFrameThoughItsLastPictureCameInIt)

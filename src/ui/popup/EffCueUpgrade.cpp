@@ -23,6 +23,7 @@ EffCueUpgrade::EffCueUpgrade(Services& services, int cueId, Callback onDismissed
     setScale(m_view.ui_scale());
     add<Panel>({}, centredBox(780, 400), PanelLook::Framed, 24);
     Emblem& rays = add<Emblem>({}, EmblemKind::Rays, 380);
+    rays.setCoarseWhileScaling(); // It turns as it grows, too fast to be looked at closely.
     add<Label>("title", Text{"Cue upgraded!", "升级成功！"},
                TextStyle{.size = 40, .bold = true, .color = palette::brass, .shadow = true})
         .at(0, -140);

@@ -22,7 +22,8 @@ EffLevelUp::EffLevelUp(Services& services, QPointF centre, double share)
     const int level = services.profile.datas.level();
     Clip& banner = add<Clip>("alevelup");
     banner.add<Panel>({}, centredBox(380, 330), PanelLook::Framed, 24);
-    banner.add<Emblem>({}, EmblemKind::Rays, 300);
+    // It bounces in too fast to be looked at closely, and is drawn unsmoothed until it comes to rest.
+    banner.add<Emblem>({}, EmblemKind::Rays, 300)->setCoarseWhileScaling();
     banner.add<TitleBadge>({}, getNickLevel(level), 150);
     banner
         .add<Label>({}, Text{"Level up!", "升级啦！"},
