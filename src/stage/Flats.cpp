@@ -288,6 +288,7 @@ bool Flats::takeMemory(Flat& flat, QSize size)
         return true;
     flat.raster = {};
     flat.look.reset();
+    flat.makingLook.reset();
     flat.taking.reset();
     const auto take = [size] {
         // Filled, so that each page of it is in use.

@@ -1123,7 +1123,7 @@ TEST_F(StageTest, APreparedClipHasItsFlatRasterMadeAheadInBandsSoThatTheFrameTha
     int intoRaster = 0;
     QColor colour = Qt::darkGreen;
     const QRectF area(-500, -280, 1000, 560);
-    // Each band of its raster costs two milliseconds, so that a frame's share makes no more than two.
+    // Each band of its raster costs two milliseconds, so that a frame's share of three has room for one.
     const auto addPopup = [&](Clip& parent) -> Clip& {
         Clip& popup = parent.add<Clip>({}).at(568, 320);
         popup.add<Canvas>({}, area, [this, area, &strokes, &intoRaster, &colour](QPainter& painter) {
@@ -1148,6 +1148,7 @@ TEST_F(StageTest, APreparedClipHasItsFlatRasterMadeAheadInBandsSoThatTheFrameTha
             EXPECT_EQ(strokes, before) << "the frame that showed it made its raster";
         else
             framesMaking += strokes > before;
+        EXPECT_LE(strokes - before, 1) << "a band begun where the last would not fit";
         // Drawn anew once some bands are made: those are made again.
         if (framesMaking == 1 && colour == Qt::darkGreen) {
             colour = Qt::darkMagenta;
@@ -1180,6 +1181,20 @@ TEST_F(StageTest, APreparedClipHasItsFlatRasterMadeAheadInBandsSoThatTheFrameTha
     EXPECT_TRUE(moving.isVisible());
     EXPECT_EQ(intoRaster, madeBefore) << "made ahead though it would be made anew";
     moving.remove();
+
+    // Nor one that moves once it is begun: it is shown at the next frame, not begun again.
+    Clip& sliding = addPopup(root);
+    for (int frame = 0; frame < 10 && intoRaster == madeBefore; ++frame) {
+        platform.runFrames(1);
+        stage.waitForAside();
+    }
+    ASSERT_GT(intoRaster, madeBefore);
+    sliding.setX(sliding.x() + 0.5);
+    const int slid = intoRaster;
+    platform.runFrames(1);
+    EXPECT_TRUE(sliding.isVisible());
+    EXPECT_EQ(intoRaster, slid);
+    sliding.remove();
 
     // Nor one that holds a widget, which Qt does not paint while the popup is hidden.
     Clip& withInput = addPopup(root);

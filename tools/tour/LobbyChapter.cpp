@@ -2,6 +2,7 @@
 #include "catalog/Progression.h"
 #include "driver/Club.h"
 #include "driver/Lobby.h"
+#include "ui/popup/EffLevelUp.h"
 #include "ui/screen/MatchLoader.h"
 
 namespace brix::tour {
@@ -67,7 +68,9 @@ void results(const Tour& tour)
     test::shareARoom(winner, other);
     test::showResult(winner, PvpMode::Hardcore, rival, true);
     tour.save(winner.runSeconds(1), "PvpMatchEnd");
-    tour.save(winner.runSeconds(2), "EffLevelUp");
+    // It opens once the screen's pictures are made, which takes more frames on a busy machine.
+    winner.waitFor<EffLevelUp>();
+    tour.save(winner.runSeconds(1), "EffLevelUp");
     other.services().online.multiplayer.sendData("ready");
     tour.save(winner.tap("EffLevelUp").runSeconds(0.2), "PvpMatchEnd-score");
     tour.save(winner.settle(), "PvpMatchEnd-rematch");

@@ -71,8 +71,10 @@ void PopUpReferer::showReward()
 
     const auto offerClaim = [this] {
         taps().on(m_page.add<Button>("btnClaim", Text{"Claim", "领取"}).at(0, buttonsY), [this] {
-            services().profile.datas.addCash(rewardCash);
-            services().profile.archs.addArchByValue(ACH_OPINION_LEADER, 1);
+            services().profile.datas.changeTogether([this] {
+                services().profile.datas.addCash(rewardCash);
+                services().profile.archs.addArchByValue(ACH_OPINION_LEADER, 1);
+            });
             close();
         });
     };

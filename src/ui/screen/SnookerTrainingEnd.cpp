@@ -74,17 +74,24 @@ SnookerTrainingEnd::SnookerTrainingEnd(Services& services, const SnookerTraining
     slideInFrom(Qt::TopEdge).then([this] { celebrateBestBreak(); });
 }
 
-/// Opens the next level after a pass, and gives the coins that the attempt has earned.
+/// Opens the next level after a pass, and gives the coins that the attempt has earned, in one save: the
+/// reward for the newest level is judged by the level, and would be lost for good with the level saved alone.
 int SnookerTrainingEnd::settleLevel()
 {
     if (!m_stats.levelCompleted)
         return 0;
-    if (m_stats.gameWon || m_stats.level == freePlay)
-        return coinsForAnyPass;
     GlobalDatas& datas = services().profile.datas;
+    if (m_stats.gameWon || m_stats.level == freePlay) {
+        datas.addCoin(coinsForAnyPass);
+        return coinsForAnyPass;
+    }
     const bool isNewest = datas.trainingLevel() == m_stats.level;
-    datas.setTrainingLevel(m_stats.level + 1);
-    return isNewest ? m_stats.level * coinsPerNewLevel : coinsForAnyPass;
+    const int coins = isNewest ? m_stats.level * coinsPerNewLevel : coinsForAnyPass;
+    datas.changeTogether([&] {
+        datas.setTrainingLevel(m_stats.level + 1);
+        datas.addCoin(coins);
+    });
+    return coins;
 }
 
 void SnookerTrainingEnd::addVerdict()
@@ -112,7 +119,7 @@ void SnookerTrainingEnd::addFigures()
     addFigure("time", {"Time", "用时"},
               QString("%1'%2\"").arg(m_stats.frameTime / 60).arg(m_stats.frameTime % 60));
     addFigure("avgtime", {"Time per pot", "平均每球用时"}, timePerPot(m_stats));
-    addReward(m_coins);
+    showReward(m_coins);
 }
 
 void SnookerTrainingEnd::celebrateBestBreak()

@@ -42,6 +42,11 @@ Label& TrainingEnd::addFigure(const QString& name, const Text& caption, const Te
 void TrainingEnd::addReward(int coins)
 {
     services().profile.datas.addCoin(coins);
+    showReward(coins);
+}
+
+void TrainingEnd::showReward(int coins)
+{
     Label& amount = addFigure("coin", {"Reward", "奖励"}, Text::number(coins));
     amount.setColor(palette::brass);
     amount.add<Icon>({}, Token::Coin, 28).at(-amount.textWidth() - 22, 0);

@@ -19,6 +19,8 @@ protected:
     Label& addFigure(const QString& name, const Text& caption, const Text& value);
     /// Shows the coins and pays them at once, so that closing the window cannot lose them.
     void addReward(int coins);
+    /// Shows coins that are paid already.
+    void showReward(int coins);
     /// A caption over a large brass value, beneath the prize.
     void addPrizeLine(const QString& name, const Text& caption, const Text& value);
 
