@@ -1,6 +1,7 @@
 #include "art/Sphere.h"
 
 #include "art/Paint.h"
+#include "stage/Stage.h"
 
 namespace brix {
 namespace {
@@ -110,6 +111,7 @@ Sphere::Sphere(Clip& parent, const BallLook& look, double radius)
     , m_look(look)
 {
     setFlag(ItemHasNoContents, false);
+    setTellsChanges();
     setBox(centredBox(2 * radius, 2 * radius));
 }
 
@@ -118,11 +120,14 @@ void Sphere::setPose(const Pose& pose)
     if (std::exchange(m_pose, pose) == pose)
         return;
     m_shadedDisc = {};
+    stage().flats().lookChanged(*this);
     update();
 }
 
 void Sphere::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
+    if (stage().flats().isDrawnFlat(*this))
+        return;
     const double pixelRatio = painter->device()->devicePixelRatio();
     const QRectF disc =
         (painter->worldTransform() * QTransform::fromScale(pixelRatio, pixelRatio)).mapRect(box());

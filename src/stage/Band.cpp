@@ -1,5 +1,7 @@
 #include "stage/Band.h"
 
+#include "stage/Stage.h"
+
 #include <cmath>
 #include <optional>
 
@@ -22,11 +24,13 @@ public:
         , m_index(index)
     {
         setFlag(ItemHasNoContents, false);
+        setTellsChanges();
     }
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
     {
-        m_band.paintPiece(*painter, m_index);
+        if (!stage().flats().isDrawnFlat(*this))
+            m_band.paintPiece(*painter, m_index);
     }
 
 private:
@@ -45,6 +49,7 @@ void Band::lay(const QLineF& line, double reach)
         return;
     m_line = line;
     m_reach = reach;
+    stage().flats().lookChanged(*this);
 
     const double length = line.length();
     const auto count =
@@ -84,6 +89,7 @@ void Band::lay(const QLineF& line, double reach)
 
 void Band::redraw()
 {
+    stage().flats().lookChanged(*this);
     for (Piece* piece : m_pieces)
         piece->update();
 }

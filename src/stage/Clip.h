@@ -114,6 +114,12 @@ public:
     /// Runs `callback` on every frame, until the connection is broken.
     QMetaObject::Connection onFrame(Callback callback);
 
+    /// Whether the clip tells the stage of each change to what it draws that its place does not show, as a
+    /// picture or a canvas does: it may then be drawn with others from one raster of them all.
+    bool tellsChanges() const { return m_tellsChanges; }
+    /// For a clip that draws itself: promises to tell `Flats::lookChanged` of each such change.
+    void setTellsChanges() { m_tellsChanges = true; }
+
     QRectF boundingRect() const override { return m_box; }
     /// A plain clip draws nothing, unless it is drawn flat.
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
@@ -134,6 +140,7 @@ private:
     bool m_removed = false;
     bool m_deaf = false;
     bool m_control = false;
+    bool m_tellsChanges = false;
 };
 
 } // namespace brix

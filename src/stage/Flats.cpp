@@ -4,6 +4,7 @@
 #include "stage/Stage.h"
 
 #include <QGraphicsProxyWidget>
+#include <QPaintEngine>
 #include <QStyleOptionGraphicsItem>
 
 #include <algorithm>
@@ -22,11 +23,14 @@ constexpr qsizetype takenInFrameBytes = 2 << 20;
 constexpr qint64 bandPixels = 160'000;
 
 /// Whether the item is drawn alike from one paint to the next for as long as its place and its raster stay,
-/// and it says nothing else of a change: a clip that draws nothing, a picture, a canvas or a text input.
+/// and it says of any other change: a clip that draws nothing, a picture, a canvas, a text input or one that
+/// tells of its changes.
 bool drawsPredictably(const QGraphicsItem& item)
 {
+    const auto* clip = dynamic_cast<const Clip*>(item.toGraphicsObject());
     return (item.flags() & QGraphicsItem::ItemHasNoContents) || dynamic_cast<const Picture*>(&item) ||
-           dynamic_cast<const Canvas*>(&item) || dynamic_cast<const QGraphicsProxyWidget*>(&item);
+           dynamic_cast<const Canvas*>(&item) || dynamic_cast<const QGraphicsProxyWidget*>(&item) ||
+           (clip && clip->tellsChanges());
 }
 
 template <class Value>
@@ -35,30 +39,41 @@ void mix(std::size_t& seed, const Value& value)
     seed ^= std::hash<Value>{}(value) + 0x9e3779b97f4a7c15U + (seed << 6) + (seed >> 2);
 }
 
+std::optional<std::size_t> lookOf(const QGraphicsItem& item, bool onlyPlaces = false);
+
+/// Adds to `look` where the part stands within `holder`, or on the stage without one, and, unless
+/// `onlyPlaces`, what it shows; false if it draws what this cannot tell.
+bool mixLook(std::size_t& look, const QGraphicsItem& part, const QGraphicsItem* holder, bool onlyPlaces)
+{
+    mix(look, &part);
+    const bool visible = part.isVisibleTo(holder);
+    mix(look, visible);
+    if (!visible)
+        return true;
+    if (!drawsPredictably(part))
+        return false;
+    const QTransform placed = holder ? part.itemTransform(holder) : part.sceneTransform();
+    for (const double value : {placed.m11(), placed.m12(), placed.m21(), placed.m22(), placed.dx(),
+                               placed.dy(), part.opacity(), part.zValue()})
+        mix(look, value);
+    mix(look, part.flags().toInt());
+    if (const auto* picture = dynamic_cast<const Picture*>(&part); picture && !onlyPlaces)
+        mix(look, picture->rasterKey());
+    const auto within = lookOf(part, onlyPlaces);
+    if (!within)
+        return false;
+    mix(look, *within);
+    return true;
+}
+
 /// Where the parts within the item stand and, unless `onlyPlaces`, what they show, summed up; nothing if one
 /// of them draws what this cannot tell.
-std::optional<std::size_t> lookOf(const QGraphicsItem& item, bool onlyPlaces = false)
+std::optional<std::size_t> lookOf(const QGraphicsItem& item, bool onlyPlaces)
 {
     std::size_t look = 0;
     for (const QGraphicsItem* part : item.childItems()) {
-        mix(look, part);
-        const bool visible = part->isVisibleTo(&item);
-        mix(look, visible);
-        if (!visible)
-            continue;
-        if (!drawsPredictably(*part))
+        if (!mixLook(look, *part, &item, onlyPlaces))
             return std::nullopt;
-        const QTransform placed = part->itemTransform(&item);
-        for (const double value : {placed.m11(), placed.m12(), placed.m21(), placed.m22(), placed.dx(),
-                                   placed.dy(), part->opacity(), part->zValue()})
-            mix(look, value);
-        mix(look, part->flags().toInt());
-        if (const auto* picture = dynamic_cast<const Picture*>(part); picture && !onlyPlaces)
-            mix(look, picture->rasterKey());
-        const auto within = lookOf(*part, onlyPlaces);
-        if (!within)
-            return std::nullopt;
-        mix(look, *within);
     }
     return look;
 }
@@ -74,6 +89,15 @@ QRectF shownArea(const QGraphicsItem& item)
     if (item.flags() & QGraphicsItem::ItemClipsChildrenToShape)
         area &= item.boundingRect();
     return area;
+}
+
+/// Memory for a raster of that size, filled, so that each page of it is in use.
+QImage takenRaster(QSize size, QImage::Format format)
+{
+    QImage raster(size, format);
+    if (!raster.isNull())
+        std::memset(raster.bits(), 0, raster.sizeInBytes());
+    return raster;
 }
 
 /// Whether a widget lies within the item, such as a text input, which Qt does not paint while what holds it
@@ -103,6 +127,56 @@ bool updateWidgets(QGraphicsItem& item)
 bool isStackedBehind(const QGraphicsItem& part)
 {
     return part.zValue() < 0 || (part.flags() & QGraphicsItem::ItemStacksBehindParent);
+}
+
+/// What Qt paints before the item, as the lowest items that hold all of it, in the order that they are
+/// painted; nothing if what holds the item paints, masks or fades, or is hidden.
+std::optional<std::vector<const QGraphicsItem*>> paintedBefore(const QGraphicsItem& item)
+{
+    std::vector<std::vector<const QGraphicsItem*>> levels;
+    for (const QGraphicsItem* part = &item; const QGraphicsItem* holder = part->parentItem(); part = holder) {
+        const QGraphicsItem::GraphicsItemFlags flags = holder->flags();
+        if (!(flags & QGraphicsItem::ItemHasNoContents) ||
+            (flags & QGraphicsItem::ItemClipsChildrenToShape) || holder->opacity() < 1 ||
+            !holder->isVisible())
+            return std::nullopt;
+        // Those stacked behind their holder first, then the rest, each in the order they are stacked.
+        std::vector<const QGraphicsItem*>& level = levels.emplace_back();
+        const QList<QGraphicsItem*> parts = holder->childItems();
+        std::vector<const QGraphicsItem*> inOrder;
+        for (const bool behind : {true, false}) {
+            for (const QGraphicsItem* sibling : parts) {
+                if (isStackedBehind(*sibling) == behind)
+                    inOrder.push_back(sibling);
+            }
+        }
+        level.assign(inOrder.begin(), std::ranges::find(inOrder, part));
+    }
+    std::vector<const QGraphicsItem*> before;
+    for (auto level = levels.rbegin(); level != levels.rend(); ++level)
+        before.insert(before.end(), level->begin(), level->end());
+    return before;
+}
+
+/// Copies what the window shows now, from the pixels that the painter paints on, into a raster of the
+/// window's own pixels: false if the painter does not paint on an image.
+bool copyWindow(QPainter& painter, QImage& raster)
+{
+    const QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return false;
+    const auto& shown = static_cast<const QImage&>(*device);
+    painter.save();
+    painter.resetTransform();
+    const QTransform toDevice = painter.deviceTransform();
+    painter.restore();
+    if (toDevice.isRotating() || toDevice.isScaling())
+        return false;
+    const QPoint origin = toDevice.map(QPointF()).toPoint();
+    QPainter copying(&raster);
+    copying.setCompositionMode(QPainter::CompositionMode_Source);
+    copying.drawImage(QPoint(), shown, QRect(origin, raster.size()) & shown.rect());
+    return true;
 }
 
 void paintItem(QGraphicsItem& item, QPainter& painter, double opacity);
@@ -145,13 +219,15 @@ void paintItem(QGraphicsItem& item, QPainter& painter, double opacity)
 
 void Flats::add(Clip& clip)
 {
-    // Set once: whenever it changes, Qt repaints far more than the clip.
+    // Set once: whenever it changes, Qt repaints far more than the clip. It draws only what its parts show.
     clip.setFlag(QGraphicsItem::ItemHasNoContents, false);
+    clip.setTellsChanges();
     m_flats.push_back({.clip = &clip});
 }
 
 void Flats::refresh()
 {
+    refreshBeneath();
     std::erase_if(m_flats, [](const Flat& flat) { return !flat.clip || flat.clip->isRemoved(); });
     for (Flat& flat : m_flats) {
         Clip& clip = *flat.clip;
@@ -290,13 +366,7 @@ bool Flats::takeMemory(Flat& flat, QSize size)
     flat.look.reset();
     flat.makingLook.reset();
     flat.taking.reset();
-    const auto take = [size] {
-        // Filled, so that each page of it is in use.
-        QImage raster(size, QImage::Format_ARGB32_Premultiplied);
-        if (!raster.isNull())
-            std::memset(raster.bits(), 0, raster.sizeInBytes());
-        return raster;
-    };
+    const auto take = [size] { return takenRaster(size, QImage::Format_ARGB32_Premultiplied); };
     if (4 * static_cast<qsizetype>(size.width()) * size.height() <= takenInFrameBytes) {
         flat.raster = take();
         if (flat.raster.isNull())
@@ -420,6 +490,8 @@ void Flats::handOver(Flat& flat)
 
 bool Flats::isDrawnFlat(const QGraphicsItem& part) const
 {
+    if (isDrawnBeneath(part))
+        return true;
     if (std::ranges::none_of(m_flats, &Flat::shown))
         return false;
     for (const QGraphicsItem* holder = part.parentItem(); holder; holder = holder->parentItem()) {
@@ -433,7 +505,7 @@ bool Flats::isDrawnFlat(const QGraphicsItem& part) const
 
 void Flats::paint(const Clip& clip, QPainter& painter)
 {
-    if (&clip == m_beingMade)
+    if (&clip == m_beingMade || isDrawnBeneath(clip))
         return;
     for (Flat& flat : m_flats) {
         if (flat.clip != &clip || !flat.shown)
@@ -471,6 +543,11 @@ void Flats::paint(const Clip& clip, QPainter& painter)
 
 void Flats::lookChanged(const QGraphicsItem& part)
 {
+    // What lies beneath a veil is made again, if it changed there.
+    if (isBeneath(part)) {
+        m_beneath.look.reset();
+        m_beneath.seen.reset();
+    }
     for (Flat& flat : m_flats) {
         // A clip removed in the frame is let go at the next paint.
         if (!flat.clip || !flat.clip->isAncestorOf(&part))
@@ -486,6 +563,189 @@ void Flats::lookChanged(const QGraphicsItem& part)
         flat.look.reset();
         flat.makingLook.reset();
     }
+}
+
+void Flats::addVeil(Clip& veil)
+{
+    std::erase_if(m_veils, [](const QPointer<Clip>& gone) { return !gone; });
+    m_veils.emplace_back(&veil);
+}
+
+void Flats::refreshBeneath()
+{
+    Beneath& beneath = m_beneath;
+    beneath.lowest.clear();
+    beneath.toMake = false;
+    beneath.copyAtVeil = false;
+    beneath.moves = false;
+    beneath.shown = false;
+    std::erase_if(m_veils, [](const QPointer<Clip>& gone) { return !gone || gone->isRemoved(); });
+    // The one added last lies above the others; it fades over the whole window, upright. At rest it lets
+    // the raster go, as the memory of one for each open popup would add up.
+    const QRectF window = m_stage.scene().sceneRect();
+    const auto fading =
+        std::ranges::find_if(m_veils.rbegin(), m_veils.rend(), [&](const QPointer<Clip>& veil) {
+            const double opacity = veil->effectiveOpacity();
+            return veil->isVisible() && opacity > 0 && opacity < 1 && !veil->sceneTransform().isRotating() &&
+                   veil->mapRectToScene(veil->box()).contains(window);
+        });
+    const double pixelsPerUnit = m_stage.pixelsPerUnit();
+    Clip* veil = fading == m_veils.rend() || pixelsPerUnit <= 0 ? nullptr : fading->data();
+    auto lowest = veil ? paintedBefore(*veil) : std::nullopt;
+    // What moves is painted on its own over the raster, where nothing painted after it there lies over it,
+    // such as a counter that ticks in a corner. What may draw what its look does not tell is painted on its
+    // own too, and so then is all that lies beneath.
+    std::optional<std::size_t> look;
+    bool moves = false;
+    if (lowest) {
+        look.emplace(0);
+        std::vector<const QGraphicsItem*> still;
+        std::vector<QRectF> moving;
+        // With the pixels that an edge rounds to, and those that its smoothing touches.
+        const double slack = 2 / pixelsPerUnit;
+        const auto reach = [slack](const QGraphicsItem& item) {
+            return item.mapRectToScene(item.boundingRect() | item.childrenBoundingRect())
+                .adjusted(-slack, -slack, slack, slack);
+        };
+        for (const QGraphicsItem* item : *lowest) {
+            const auto* clip = dynamic_cast<const Clip*>(item->toGraphicsObject());
+            const bool shown = item->isVisible();
+            if (clip && shown &&
+                (m_stage.tweener().isTweening(*clip) || m_stage.tweener().isTweeningWithin(*clip))) {
+                mix(*look, item);
+                moving.push_back(reach(*item));
+                continue;
+            }
+            const QRectF covers = shown ? reach(*item) : QRectF();
+            if (!clip || !mixLook(*look, *item, nullptr, false) || (shown && holdsWidget(*item)) ||
+                std::ranges::any_of(moving, [&](const QRectF& below) { return below.intersects(covers); })) {
+                look.reset();
+                break;
+            }
+            still.push_back(item);
+        }
+        *lowest = std::move(still);
+        moves = !moving.empty();
+        if (lowest->empty())
+            look.reset();
+    }
+    if (!look || veil != beneath.veil) {
+        beneath = {};
+        beneath.veil = veil;
+        if (!look)
+            return;
+    }
+    const QSize size(static_cast<int>(std::ceil(window.width() * pixelsPerUnit)),
+                     static_cast<int>(std::ceil(window.height() * pixelsPerUnit)));
+    // A raster is made once what lies beneath has kept still since the last paint, as a shine that turns
+    // would have it made only to drop it.
+    const bool still = look == std::exchange(beneath.seen, look);
+    beneath.lowest = std::move(*lowest);
+    beneath.moves = moves;
+    if (beneath.look == look && beneath.raster.size() == size) {
+        beneath.shown = true;
+        return;
+    }
+    beneath.look.reset();
+    beneath.toMake = takeBeneathMemory(size) && still;
+}
+
+bool Flats::takeBeneathMemory(QSize size)
+{
+    Beneath& beneath = m_beneath;
+    if (beneath.taking && beneath.taking->size == size) {
+        if (!beneath.taking->taken.load(std::memory_order_acquire))
+            return false;
+        beneath.raster = std::move(beneath.taking->raster);
+        beneath.taking.reset();
+        return !beneath.raster.isNull();
+    }
+    if (beneath.raster.size() == size)
+        return true;
+    beneath.raster = {};
+    beneath.taking = std::make_shared<Taking>();
+    beneath.taking->size = size;
+    // A raster of the window takes a frame several milliseconds to take.
+    m_stage.drawAside([taking = beneath.taking] {
+        if (taking.use_count() == 1)
+            return;
+        taking->raster = takenRaster(taking->size, QImage::Format_RGB32);
+        taking->taken.store(true, std::memory_order_release);
+    });
+    return false;
+}
+
+bool Flats::paintBeneathVeil(QPainter& painter, bool whole)
+{
+    Beneath& beneath = m_beneath;
+    // The raster lies on the window's pixels as the stage last reckoned them.
+    const double pixelRatio = painter.device()->devicePixelRatio();
+    const double pixelsPerUnit = m_stage.pixelsPerUnit();
+    const QTransform toPixels = painter.worldTransform() * QTransform::fromScale(pixelRatio, pixelRatio);
+    if (toPixels.isRotating() || std::abs(toPixels.m11() - pixelsPerUnit) > 1e-6 ||
+        std::abs(toPixels.m22() - pixelsPerUnit) > 1e-6 || std::abs(toPixels.dx()) > 1e-6 ||
+        std::abs(toPixels.dy()) > 1e-6) {
+        beneath.shown = false;
+        return false;
+    }
+    if (beneath.toMake && whole && !beneath.moves) {
+        // What the window paints beneath is copied as the veil is painted over it.
+        beneath.copyAtVeil = true;
+        return false;
+    }
+    if (beneath.toMake && whole) {
+        // As the window would paint it, with the bare colour wherever nothing covers it.
+        m_makingBeneath = true;
+        QPainter making(&beneath.raster);
+        making.fillRect(beneath.raster.rect(), m_stage.scene().backgroundBrush());
+        for (const QGraphicsItem* item : beneath.lowest) {
+            making.setWorldTransform(item->parentItem()->sceneTransform() *
+                                     QTransform::fromScale(pixelsPerUnit, pixelsPerUnit));
+            paintItem(const_cast<QGraphicsItem&>(*item), making, 1);
+        }
+        making.end();
+        m_makingBeneath = false;
+        beneath.look = beneath.seen;
+        beneath.toMake = false;
+        beneath.shown = true;
+    }
+    if (!beneath.shown)
+        return false;
+    painter.save();
+    painter.setWorldTransform(QTransform::fromScale(1 / pixelRatio, 1 / pixelRatio));
+    painter.drawImage(QPoint(), beneath.raster);
+    painter.restore();
+    return true;
+}
+
+void Flats::paintingVeil(const Clip& veil, QPainter& painter)
+{
+    Beneath& beneath = m_beneath;
+    if (!beneath.copyAtVeil || &veil != beneath.veil)
+        return;
+    beneath.copyAtVeil = false;
+    if (!copyWindow(painter, beneath.raster))
+        return;
+    beneath.look = beneath.seen;
+    beneath.toMake = false;
+}
+
+bool Flats::isDrawnBeneath(const QGraphicsItem& item) const
+{
+    return m_beneath.shown && !m_makingBeneath && m_stage.isPaintingWindow() && !m_beneath.lowest.empty() &&
+           isBeneath(item);
+}
+
+bool Flats::isBeneath(const QGraphicsItem& item) const
+{
+    const std::vector<const QGraphicsItem*>& lowest = m_beneath.lowest;
+    if (lowest.empty())
+        return true;
+    for (const QGraphicsItem* within = &item; within; within = within->parentItem()) {
+        if (std::ranges::find(lowest, within) != lowest.end())
+            return true;
+    }
+    return false;
 }
 
 } // namespace brix

@@ -19,7 +19,8 @@ class Stage;
 
 /// The clips that are drawn flat while a tween scales them: each with all its parts from one raster of
 /// them all, made at the larger end of the tween. A popup that grows open then copies one picture a frame,
-/// not each of its parts scaled.
+/// not each of its parts scaled. And what lies beneath a veil that fades over the whole window, such as a
+/// popup's dimmer: that is drawn from one raster of the window while the veil fades.
 ///
 /// While a part moves, changes, comes or goes, the raster would show what was: from then until the tween
 /// ends, the parts are drawn each on its own again.
@@ -38,7 +39,8 @@ public:
     void add(Clip& clip);
     /// Before a paint of the window: makes the rasters that it will show, and drops those that it will not.
     void refresh();
-    /// Whether the item is drawn as a part of what holds it, and so not on its own.
+    /// Whether the item is drawn as a part of what holds it, or with what lies beneath a veil, and so not on
+    /// its own.
     bool isDrawnFlat(const QGraphicsItem& part) const;
     /// The clip whose raster is being made now, which its parts are drawn into as it will stand at the
     /// larger end of its tween.
@@ -52,6 +54,22 @@ public:
     /// frame that shows it, some rows at a time until `spent` reaches `budgetNs`, so that the frame that
     /// shows it only copies it. True once it is made, or is not to be made ahead, as when its parts move.
     bool makeAhead(const Clip& clip, const QElapsedTimer& spent, qint64 budgetNs);
+
+    /// For a clip over all of the window that fades in and out, as a dimmer does, which repaints the window
+    /// whole in each frame of its fade. Meanwhile what lies beneath it is painted from one raster of the
+    /// window instead: made in the first paint once nothing beneath has changed since the paint before, and
+    /// made again once something does.
+    void addVeil(Clip& veil);
+    /// First in a paint of the window, which repaints all of it if `whole`: paints what lies beneath a
+    /// fading veil from its raster, and makes that first if it is to be made. True if it did, and what lies
+    /// beneath then paints nothing itself.
+    bool paintBeneathVeil(QPainter& painter, bool whole);
+    /// Before the veil paints itself: takes the raster of what lies beneath from the window, if it is to be
+    /// made in this paint.
+    void paintingVeil(const Clip& veil, QPainter& painter);
+    /// Whether a raster is being made, of a clip or of what lies beneath a veil, rather than the window
+    /// painted.
+    bool isMaking() const { return m_beingMade || m_makingBeneath; }
 
 private:
     struct Placement {
@@ -101,6 +119,27 @@ private:
         bool givenUp = false;
     };
 
+    /// What lies beneath a veil while it fades.
+    struct Beneath {
+        QPointer<Clip> veil;
+        /// Of all of the window, on its pixels, opaque.
+        QImage raster;
+        std::shared_ptr<Taking> taking;
+        /// What lies beneath, as the lowest items that hold it all, in the order that they are painted: for
+        /// this paint.
+        std::vector<const QGraphicsItem*> lowest;
+        /// What that looked like when the raster was made, and at the last paint.
+        std::optional<std::size_t> look;
+        std::optional<std::size_t> seen;
+        /// In this paint, the raster is to be made, or is painted from. Where nothing beneath moves it is
+        /// copied from the window as the veil is painted.
+        bool toMake = false;
+        bool copyAtVeil = false;
+        bool shown = false;
+        /// Something beneath moves, and is painted on its own over the raster.
+        bool moves = false;
+    };
+
     /// Where the raster would go, in device pixels at the larger end of the tween; nothing if it is turned,
     /// say, or far larger than the window.
     std::optional<Placement> placementOf(const Clip& clip, double peakScale) const;
@@ -110,6 +149,15 @@ private:
     /// Takes the memory of a raster of that size. A large one is taken on another thread, as the memory for
     /// a raster as large as a popup costs a frame several milliseconds. True once all of it is taken.
     bool takeMemory(Flat& flat, QSize size);
+    /// Takes the memory of the raster of what lies beneath a veil, on another thread; true once it is.
+    bool takeBeneathMemory(QSize size);
+    /// Finds what lies beneath the fading veil, if any, for this paint, and whether it is painted from its
+    /// raster.
+    void refreshBeneath();
+    /// Whether the item lies beneath a veil and is painted from its raster in this paint.
+    bool isDrawnBeneath(const QGraphicsItem& item) const;
+    /// Whether the item lies beneath the veil of the last paint, as far as that tells; true without one.
+    bool isBeneath(const QGraphicsItem& item) const;
     void make(Flat& flat, const Placement& placement);
     /// Draws the parts into the rows of the raster from `from` up to `to`, where it is placed already.
     void makeRows(Flat& flat, int from, int to);
@@ -123,6 +171,9 @@ private:
     Stage& m_stage;
     std::vector<Flat> m_flats;
     const Clip* m_beingMade = nullptr;
+    std::vector<QPointer<Clip>> m_veils;
+    Beneath m_beneath;
+    bool m_makingBeneath = false;
 };
 
 } // namespace brix

@@ -508,6 +508,7 @@ void Canvas::redraw()
 
 void Canvas::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
+    stage().flats().paintingVeil(*this, *painter);
     if (stage().flats().isDrawnFlat(*this))
         return;
     prepare(*painter);

@@ -71,7 +71,7 @@ public:
     /// window.
     const QRegion* repainted() const
     {
-        return m_paintingWindow && !m_flats.beingMade() ? m_repainted : nullptr;
+        return m_paintingWindow && !m_flats.isMaking() ? m_repainted : nullptr;
     }
     /// For a picture that wants a raster that it has not got: the stage makes it between frames.
     void awaitRaster(Picture& picture);

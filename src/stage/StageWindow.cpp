@@ -102,6 +102,11 @@ private:
 
     void drawBackground(QPainter* painter, const QRectF& rect) override
     {
+        // Beneath a popup's dimmer that fades, each frame repaints the window whole.
+        const QRegion* repainted = m_stage.repainted();
+        if (repainted &&
+            m_stage.flats().paintBeneathVeil(*painter, (QRegion(viewport()->rect()) - *repainted).isEmpty()))
+            return;
         if (!m_stage.isCovered())
             QGraphicsView::drawBackground(painter, rect);
     }

@@ -35,10 +35,28 @@ Canvas& addCountedFill(Clip& holder, const QRectF& area, QColor colour, int& str
     });
 }
 
+/// A change to what the stage shows, and the colour that shows where it is, in its holder's units.
+struct ShownChange {
+    const char* how;
+    std::function<void()> change;
+    QPointF where;
+    QColor seen;
+};
+
 struct StageTest : testing::Test {
     TestPlatform platform;
     Stage stage{platform.clock, Stage::designSize, Language::English};
     Clip& root = stage.root();
+
+    /// Runs the frames, each with what it gave the threads aside done before the next, as a slow frame rate
+    /// would.
+    void runFramesWithAside(int frames)
+    {
+        for (int frame = 0; frame < frames; ++frame) {
+            platform.runFrames(1);
+            stage.waitForAside();
+        }
+    }
 };
 
 TEST_F(StageTest, APressGoesToTheTopmostListeningClipAndThenUp)
@@ -1046,12 +1064,7 @@ TEST_F(StageTest, AClipDrawnFlatIsCopiedWholeWhileItGrowsUntilAPartChanges)
     platform.runFrames(2);
 
     // A part that moves, or is drawn anew, shows as it is from then on.
-    const struct {
-        const char* how;
-        std::function<void()> change;
-        QPointF where;
-        QColor seen;
-    } changes[] = {
+    const ShownChange changes[] = {
         {"moved", [&] { square.setY(100); }, {-60, 90}, Qt::red},
         {"drawn anew",
          [&] {
@@ -1095,10 +1108,7 @@ TEST_F(StageTest, AClipTooLargeToTakeItsRasterInAFrameIsDrawnFlatOnceItIsTaken)
     stage.flats().add(popup);
     popup.setScale(0.5);
     popup.tween(1).scale(1).ease(Ease::Linear);
-    for (int frame = 0; frame < 4; ++frame) {
-        platform.runFrames(1);
-        stage.waitForAside();
-    }
+    runFramesWithAside(4);
     strokes = 0;
     for (int frame = 0; frame < 10; ++frame) {
         platform.runFrames(1);
@@ -1285,6 +1295,152 @@ TEST_F(StageTest, AWidgetWithinAFlatClipIsPaintedAgainOnItsOwnWhereTheClipComesT
     popup.tween(0.2).scale(0.5);
     platform.runFrames(3);
     EXPECT_EQ(strokes, 1) << "shrunk from the raster made as it opened";
+}
+
+TEST_F(StageTest, WhatLiesBeneathAFadingVeilIsPaintedFromOneRasterUntilSomethingThereChanges)
+{
+    StageWindow window(stage, platform.lifecycle);
+    window.show();
+    runPendingEvents();
+    // A screen drawn flat as it grows, a veil over all of it, and a popup above the veil.
+    Clip& screen = root.add<Clip>({});
+    stage.flats().add(screen);
+    Picture& square = screen.add<Picture>({}, QRectF(0, 0, 200, 120), [](QPainter& painter) {
+        painter.fillRect(QRectF(0, 0, 200, 120), Qt::red);
+        painter.setBrush(QColor(255, 255, 255, 90));
+        painter.drawEllipse(QRectF(10, 10, 60, 60));
+    });
+    square.setPos(100, 100);
+    int strokes = 0;
+    QColor tint = Qt::blue;
+    Canvas& canvas = screen.add<Canvas>({}, QRectF(500, 100, 100, 100), [&strokes, &tint](QPainter& painter) {
+        ++strokes;
+        painter.fillRect(QRectF(500, 100, 100, 100), tint);
+    });
+    QLineF line(100, 560, 400, 600);
+    Band& band = screen.add<Band>({}, [&strokes, &line](QPainter& painter, const QLineF&) {
+        ++strokes;
+        painter.setPen(QPen(Qt::magenta, 8));
+        painter.drawLine(line);
+    });
+    band.lay(line, 6);
+    const QRectF whole({}, stage.size());
+    Canvas& veil = root.add<Canvas>(
+        {}, whole, [whole](QPainter& painter) { painter.fillRect(whole, QColor(0, 0, 0, 100)); });
+    int popupStrokes = 0;
+    Canvas& popup = addCountedFill(root, QRectF(700, 300, 100, 100), Qt::green, popupStrokes);
+    stage.flats().addVeil(veil);
+    veil.setOpacity(0);
+    platform.runFrames(2);
+    const auto showing = [&] { return QApplication::primaryScreen()->grabWindow(window.winId()).toImage(); };
+    // Every part painted on its own.
+    const auto painted = [&] {
+        QImage whole;
+        stage.paintWhole([&] { whole = window.grab().toImage(); });
+        return whole;
+    };
+    const auto fade = [&] {
+        veil.setOpacity(0);
+        veil.tween(0.5).opacity(1).ease(Ease::Linear);
+        // Its memory is taken aside, then it is made in the next paint.
+        runFramesWithAside(3);
+        strokes = 0;
+        popupStrokes = 0;
+    };
+
+    // While the veil fades, what lies beneath it is copied from one raster, which shows what it would.
+    fade();
+    platform.runFrames(10);
+    EXPECT_EQ(strokes, 0) << "what lies beneath was painted on its own";
+    EXPECT_EQ(popupStrokes, 10) << "what lies above is painted as ever";
+    EXPECT_EQ(pixelsFarApart(showing(), painted()), 0);
+
+    // What changes beneath shows at once, above or beneath, and the raster is made again once it keeps still.
+    const ShownChange changes[] = {
+        {"drawn anew",
+         [&] {
+             tint = Qt::yellow;
+             canvas.redraw();
+         },
+         {550, 150},
+         Qt::yellow},
+        {"moved", [&] { square.setPos(100, 300); }, {150, 400}, Qt::red},
+        {"laid anew",
+         [&] {
+             line = QLineF(600, 560, 900, 520);
+             band.lay(line, 6);
+         },
+         {750, 540},
+         Qt::magenta},
+        {"added",
+         [&] { addCountedFill(screen, QRectF(300, 450, 50, 50), Qt::cyan, strokes); },
+         {325, 475},
+         Qt::cyan},
+        {"above", [&] { popup.setPos(-600, 0); }, {150, 350}, Qt::green},
+    };
+    for (const auto& [how, change, where, seen] : changes) {
+        SCOPED_TRACE(how);
+        fade();
+        change();
+        platform.runFrames(1);
+        const QImage shownNow = showing();
+        EXPECT_EQ(pixelsFarApart(shownNow, painted()), 0);
+        const QColor colour = shownNow.pixelColor(window.toSurface(where).toPoint());
+        EXPECT_GT(colour.value(), 0) << "not shown";
+        EXPECT_EQ(colour.hue(), seen.hue());
+        platform.runFrames(3);
+        strokes = 0;
+        platform.runFrames(3);
+        EXPECT_EQ(strokes, 0) << "not made again";
+        EXPECT_EQ(pixelsFarApart(showing(), painted()), 0);
+        platform.runSeconds(0.5);
+    }
+
+    // In a window of another shape, the raster lies on the window's own pixels beside the bars.
+    window.resize(1500, 700);
+    runPendingEvents();
+    fade();
+    platform.runFrames(4);
+    EXPECT_EQ(strokes, 0);
+    EXPECT_EQ(pixelsFarApart(showing(), painted()), 0);
+    platform.runSeconds(0.5);
+
+    // What moves beneath, as a part of a counter in a corner does, is painted on its own over the raster,
+    // unless what is painted after it lies over it: here the square does.
+    int movingStrokes = 0;
+    Clip& corner = root.add<Clip>({});
+    corner.stackBefore(&veil);
+    Canvas& mover = addCountedFill(corner, QRectF(0, 0, 40, 40), Qt::darkYellow, movingStrokes);
+    mover.setPos(150, 340);
+    for (const bool overlaid : {false, true}) {
+        SCOPED_TRACE(overlaid);
+        if (overlaid)
+            corner.stackBefore(&screen);
+        fade();
+        mover.tween(0.15).x(180);
+        platform.runFrames(2); // Made again without it.
+        strokes = 0;
+        movingStrokes = 0;
+        platform.runFrames(4);
+        EXPECT_EQ(strokes > 0, overlaid);
+        EXPECT_EQ(movingStrokes, 4);
+        EXPECT_EQ(pixelsFarApart(showing(), painted()), 0);
+        // Come to rest while the veil still fades, it is made into the raster again.
+        platform.runFrames(6);
+        ASSERT_LT(veil.opacity(), 1);
+        EXPECT_EQ(pixelsFarApart(showing(), painted()), 0);
+        platform.runSeconds(1);
+        mover.setX(150);
+    }
+
+    // Come to rest, the veil lets what lies beneath paint itself again.
+    platform.runSeconds(0.6);
+    ASSERT_EQ(veil.opacity(), 1);
+    strokes = 0;
+    popup.setPos(-150, -150); // Over the canvas beneath.
+    platform.runFrames(1);
+    EXPECT_GT(strokes, 0);
+    EXPECT_EQ(pixelsFarApart(showing(), painted()), 0);
 }
 
 } // namespace

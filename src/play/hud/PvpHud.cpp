@@ -49,7 +49,7 @@ void frameprogress::show(int frames)
 {
     m_percentage = frames > 0 ? 1 : 0;
     m_step = 1.0 / std::max(1, frames);
-    update();
+    redraw();
 }
 
 void frameprogress::advance()
@@ -57,7 +57,7 @@ void frameprogress::advance()
     if (m_percentage <= 0)
         return;
     m_percentage -= m_step;
-    update();
+    redraw();
 }
 
 void frameprogress::draw(QPainter& painter) const

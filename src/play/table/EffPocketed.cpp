@@ -17,7 +17,7 @@ EffPocketed::EffPocketed(Clip& parent)
     tween(seconds)
         .each([this](double progress) {
             m_progress = progress;
-            update();
+            redraw();
         })
         .then([this] { remove(); });
 }

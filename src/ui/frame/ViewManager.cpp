@@ -27,7 +27,7 @@ public:
     void setClosed(double share)
     {
         m_closed = share;
-        update();
+        redraw();
     }
 
 private:
@@ -82,6 +82,7 @@ void ViewManager::addPopUp(IPopup& popup, bool dim)
         });
         dimmer.setOpacity(0);
         dimmer.tween(fadeSeconds).delay(fadeDelay).opacity(1);
+        m_stage.flats().addVeil(dimmer);
         return dimmer;
     };
     Clip& dimmer = addDimmer();
