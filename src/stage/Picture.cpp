@@ -24,6 +24,16 @@ bool areClose(double a, double b)
     return std::abs(a - b) <= 1e-4 * std::abs(b);
 }
 
+/// The most that the transform stretches any line, whichever way it runs. A part turned within what folds
+/// stretches less one way than it stands unfolded, but never more, so its raster keeps while the fold opens.
+double largestStretch(const QTransform& transform)
+{
+    const double a = transform.m11(), b = transform.m12(), c = transform.m21(), d = transform.m22();
+    if (b == 0 && c == 0)
+        return std::max(std::abs(a), std::abs(d));
+    return (std::hypot(a + d, b - c) + std::hypot(a - d, b + c)) / 2;
+}
+
 } // namespace
 
 void drawNearest(QPainter& painter, const QImage& raster, QPointF origin, QSizeF scale, double pixelRatio)
@@ -236,8 +246,7 @@ std::optional<Picture::Wanted> Picture::wantedRaster() const
         return std::nullopt;
     // The scale and the pixels that the first paint would ask for, as in makeRaster.
     const QTransform toPixels = sceneTransform() * QTransform::fromScale(pixelsPerUnit, pixelsPerUnit);
-    const double shownScale =
-        std::max(std::hypot(toPixels.m11(), toPixels.m12()), std::hypot(toPixels.m21(), toPixels.m22()));
+    const double shownScale = largestStretch(toPixels);
     if (shownScale < 1e-3 || boundingRect().isEmpty())
         return std::nullopt;
     const double zoomed = shownScale * restingZoom();
@@ -379,8 +388,7 @@ void Picture::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
 
 bool Picture::makeRaster(const QTransform& toPixels, bool inWindow)
 {
-    const double shownScale =
-        std::max(std::hypot(toPixels.m11(), toPixels.m12()), std::hypot(toPixels.m21(), toPixels.m22()));
+    const double shownScale = largestStretch(toPixels);
     if (shownScale < 1e-3 || boundingRect().isEmpty())
         return false;
 

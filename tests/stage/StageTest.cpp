@@ -106,7 +106,7 @@ TEST_F(StageTest, ANewerTweenTakesOverAndARemovedClipFallsSilent)
     EXPECT_EQ(ended, "second ");
 }
 
-TEST_F(StageTest, APictureIsDrawnOncePerResolutionEvenWhileItZooms)
+TEST_F(StageTest, APictureIsDrawnOncePerResolutionEvenWhileItZoomsOrIsTurnedInAFold)
 {
     std::vector<double> resolutions;
     Clip& holder = root.add<Clip>({}).at(300, 300);
@@ -124,6 +124,21 @@ TEST_F(StageTest, APictureIsDrawnOncePerResolutionEvenWhileItZooms)
     platform.runFrames(2);
     EXPECT_EQ(resolutions, (std::vector<double>{1, 2}));
     EXPECT_EQ(window.grab().toImage().pixelColor(600, 660), QColor(Qt::red));
+
+    // Turned within what unfolds, as a winner's crown on a card is, it is never shown larger than unfolded.
+    Clip& fold = root.add<Clip>({}).at(700, 300);
+    Picture& turned = fold.add<Picture>({}, centredBox(50, 50), [&](QPainter& painter) {
+        resolutions.push_back(std::round(painter.transform().m11() * 100) / 100);
+        painter.fillRect(centredBox(50, 50), Qt::blue);
+    });
+    turned.setRotation(-30);
+    resolutions.clear();
+    for (const double unfolded : {0.1, 0.4, 0.7, 1.0}) {
+        fold.setTransform(QTransform::fromScale(1, unfolded));
+        runFramesWithAside(1);
+    }
+    EXPECT_EQ(resolutions, std::vector<double>{2});
+    EXPECT_EQ(window.grab().toImage().pixelColor(1400, 660), QColor(Qt::blue));
 }
 
 TEST_F(StageTest, TheBareColourIsLeftOutOnlyBeneathACoverThatIsShownWhole)
