@@ -109,17 +109,17 @@ bool holdsWidget(const QGraphicsItem& item)
     });
 }
 
-/// Has each widget within the item, such as a text input, painted again: its caret, focus and selection are
-/// not in the look, and may have changed since the raster was made. True if there is one.
-bool updateWidgets(QGraphicsItem& item)
+/// Adds each widget within the item, such as a text input, which is to be painted again: its caret, focus
+/// and selection are not in the look, and may have changed since the raster was made. True if there is one.
+bool addWidgets(QGraphicsItem& item, std::vector<QPointer<QGraphicsObject>>& widgets)
 {
     bool any = false;
     for (QGraphicsItem* part : item.childItems()) {
-        if (dynamic_cast<const QGraphicsProxyWidget*>(part)) {
-            part->update();
+        if (auto* widget = dynamic_cast<QGraphicsProxyWidget*>(part)) {
+            widgets.emplace_back(widget);
             any = true;
         }
-        any = updateWidgets(*part) || any;
+        any = addWidgets(*part, widgets) || any;
     }
     return any;
 }
@@ -225,6 +225,14 @@ void Flats::add(Clip& clip)
     m_flats.push_back({.clip = &clip});
 }
 
+void Flats::repaintRestingWidgets()
+{
+    for (const QPointer<QGraphicsObject>& widget : std::exchange(m_restingWidgets, {})) {
+        if (widget)
+            widget->update();
+    }
+}
+
 void Flats::refresh()
 {
     refreshBeneath();
@@ -241,8 +249,8 @@ void Flats::refresh()
         if (!peak || pixelsPerUnit <= 0) {
             // Come to rest where the raster lies on the window's pixels, and as it was made: it is copied
             // in this paint once more, and what the window then shows is what the parts would paint, but
-            // for the widgets, which are painted again in the next. Parts that each let what is behind them
-            // through do not add up as the raster does: those are painted again.
+            // for the widgets, which are painted again in the next frame. Parts that each let what is
+            // behind them through do not add up as the raster does: those are painted again.
             flat.resting =
                 flat.shown && pixelsPerUnit > 0 && clip.effectiveOpacity() >= 1 &&
                 isAtRaster(clip.sceneTransform() * QTransform::fromScale(pixelsPerUnit, pixelsPerUnit),
@@ -253,7 +261,7 @@ void Flats::refresh()
             // one shrinks shut from a raster made anew.
             if (!flat.resting)
                 drop(flat);
-            else if (updateWidgets(clip))
+            else if (addWidgets(clip, m_restingWidgets))
                 flat.look.reset();
             flat.givenUp = false;
             continue;

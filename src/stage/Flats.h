@@ -39,6 +39,9 @@ public:
     void add(Clip& clip);
     /// Before a paint of the window: makes the rasters that it will show, and drops those that it will not.
     void refresh();
+    /// As a frame begins: has the widgets within a clip that came to rest in the last paint painted again,
+    /// with whatever else the frame paints rather than in a paint of their own.
+    void repaintRestingWidgets();
     /// Whether the item is drawn as a part of what holds it, or with what lies beneath a veil, and so not on
     /// its own.
     bool isDrawnFlat(const QGraphicsItem& part) const;
@@ -170,6 +173,7 @@ private:
 
     Stage& m_stage;
     std::vector<Flat> m_flats;
+    std::vector<QPointer<QGraphicsObject>> m_restingWidgets;
     const Clip* m_beingMade = nullptr;
     std::vector<QPointer<Clip>> m_veils;
     Beneath m_beneath;

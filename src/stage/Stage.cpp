@@ -135,6 +135,7 @@ Stage::Stage(Clock& clock, QSizeF size, Language language)
     connect(&clock, &Clock::frame, this, [this, &clock] {
         QElapsedTimer tweening;
         tweening.start();
+        m_flats.repaintRestingWidgets();
         m_tweener.advance();
         // A frame that built a screen in a timer or a tween, or that paints much, has less time for the rest.
         // What a frame's timers and tweens build it paints too, and that paint is larger than the last: it is
@@ -295,9 +296,15 @@ void Stage::rasteriseAwaited(bool hideUnready)
     // otherwise be made in the paint that first shows it. What is masked away or beyond the edge waits
     // until it comes into sight.
     std::vector<Picture*> shownNow;
+    // One shown stretched from an older raster is painted again once it is sharp. One drawn anew has no
+    // raster until it is made, and is to be painted already: another paint would only cost.
+    std::vector<Picture*> shownStretched;
     for (const QPointer<Picture>& picture : m_awaiting) {
-        if (isShownNow(*picture, m_scene.sceneRect()) || isPaintedFromInSight(*picture))
+        if (isShownNow(*picture, m_scene.sceneRect()) || isPaintedFromInSight(*picture)) {
             shownNow.push_back(picture);
+            if (picture->wasPainted() && picture->hasRaster())
+                shownStretched.push_back(picture);
+        }
     }
 
     QElapsedTimer spent;
@@ -318,8 +325,7 @@ void Stage::rasteriseAwaited(bool hideUnready)
     });
     m_aheadSpentNs += spent.nsecsElapsed();
     for (Picture* picture : ready) {
-        // One that was shown stretched is shown sharp.
-        if (picture->wasPainted())
+        if (std::ranges::find(shownStretched, picture) != shownStretched.end())
             picture->update();
     }
     std::erase_if(m_awaiting, [&](const QPointer<Picture>& picture) {

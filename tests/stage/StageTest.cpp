@@ -4,6 +4,7 @@
 #include "stage/Picture.h"
 #include "stage/StageWindow.h"
 #include "support/Offscreen.h"
+#include "support/PaintCounter.h"
 #include "support/TestPlatform.h"
 
 #include <QApplication>
@@ -757,6 +758,33 @@ TEST_F(StageTest, APictureThatGrowsIsStretchedUntilItsNewRasterIsMadeBetweenFram
     shower.remove();
 }
 
+TEST_F(StageTest, APictureDrawnAnewAfterTheStagesPartOfTheFrameIsShownInTheFramesOnePaint)
+{
+    StageWindow window(stage, platform.lifecycle);
+    window.show();
+    int paints = 0;
+    addCountedFill(root, QRectF(280, 280, 40, 40), Qt::black, paints);
+    Picture& picture = root.add<Picture>(
+        {}, centredBox(50, 50), [](QPainter& painter) { painter.fillRect(centredBox(50, 50), Qt::red); });
+    picture.setPos(300, 300);
+    window.grab();
+    ASSERT_TRUE(picture.wasPainted());
+
+    // As a label that the game sets in its own part of the frame, after the stage's.
+    bool drawAnew = true;
+    QObject::connect(&platform.clock, &Clock::frame, &picture, [&] {
+        if (std::exchange(drawAnew, false))
+            picture.setDrawing([](QPainter& painter) { painter.fillRect(centredBox(50, 50), Qt::blue); });
+    });
+    paints = 0;
+    platform.runFrames(1);
+    // What the paint asks for comes in the turns of the event loop after it.
+    for (int turn = 0; turn < 3; ++turn)
+        runPendingEvents();
+    EXPECT_EQ(paints, 1) << "painted again once its raster was made";
+    EXPECT_EQ(window.grab().toImage().pixelColor(300, 300), QColor(Qt::blue));
+}
+
 TEST_F(StageTest, ALargePictureThatGrowsInIsMadeWhileItGrows)
 {
     StageWindow window(stage, platform.lifecycle);
@@ -1299,7 +1327,17 @@ TEST_F(StageTest, AWidgetWithinAFlatClipIsPaintedAgainOnItsOwnWhereTheClipComesT
 
     // Its selection is not in what the popup's raster was made from, and nothing but the widget says so.
     line->selectAll();
-    platform.runSeconds(0.6);
+    runPendingEvents();
+    const PaintCounter counter(window.surface());
+    int mostPaintsInAFrame = 0;
+    for (int frame = 0; frame < 36; ++frame) {
+        const int before = counter.paints();
+        platform.runFrames(1);
+        for (int turn = 0; turn < 3; ++turn)
+            runPendingEvents();
+        mostPaintsInAFrame = std::max(mostPaintsInAFrame, counter.paints() - before);
+    }
+    EXPECT_EQ(mostPaintsInAFrame, 1) << "the widget was painted again in a paint of its own";
     const QImage showing = QApplication::primaryScreen()->grabWindow(window.winId()).toImage();
     EXPECT_EQ(strokes, 0) << "painted again as its parts took over";
     EXPECT_EQ(pixelsFarApart(showing, window.grab().toImage()), 0);
