@@ -235,6 +235,7 @@ void Flats::repaintRestingWidgets()
 
 void Flats::refresh()
 {
+    refreshHidden();
     refreshBeneath();
     std::erase_if(m_flats, [](const Flat& flat) { return !flat.clip || flat.clip->isRemoved(); });
     for (Flat& flat : m_flats) {
@@ -599,6 +600,9 @@ void Flats::refreshBeneath()
         });
     const double pixelsPerUnit = m_stage.pixelsPerUnit();
     Clip* veil = fading == m_veils.rend() || pixelsPerUnit <= 0 ? nullptr : fading->data();
+    // Behind a shut curtain the window does not show what lies beneath the veil, to be taken from it.
+    if (veil && !m_hidden.empty() && isWithin(*veil, m_hidden))
+        veil = nullptr;
     auto lowest = veil ? paintedBefore(*veil) : std::nullopt;
     // What moves is painted on its own over the raster, where nothing painted after it there lies over it,
     // such as a counter that ticks in a corner. What may draw what its look does not tell is painted on its
@@ -740,20 +744,44 @@ void Flats::paintingVeil(const Clip& veil, QPainter& painter)
 
 bool Flats::isDrawnBeneath(const QGraphicsItem& item) const
 {
-    return m_beneath.shown && !m_makingBeneath && m_stage.isPaintingWindow() && !m_beneath.lowest.empty() &&
-           isBeneath(item);
+    if (!m_stage.isPaintingWindow() || m_makingBeneath)
+        return false;
+    return (!m_hidden.empty() && isWithin(item, m_hidden)) ||
+           (m_beneath.shown && !m_beneath.lowest.empty() && isBeneath(item));
 }
 
 bool Flats::isBeneath(const QGraphicsItem& item) const
 {
-    const std::vector<const QGraphicsItem*>& lowest = m_beneath.lowest;
-    if (lowest.empty())
-        return true;
+    return m_beneath.lowest.empty() || isWithin(item, m_beneath.lowest);
+}
+
+bool Flats::isWithin(const QGraphicsItem& item, const std::vector<const QGraphicsItem*>& lowest)
+{
     for (const QGraphicsItem* within = &item; within; within = within->parentItem()) {
         if (std::ranges::find(lowest, within) != lowest.end())
             return true;
     }
     return false;
+}
+
+void Flats::setShut(Clip& curtain, bool shut)
+{
+    if (shut)
+        m_curtain = &curtain;
+    else if (m_curtain == &curtain)
+        m_curtain.clear();
+}
+
+void Flats::refreshHidden()
+{
+    m_hidden.clear();
+    Clip* curtain = m_curtain;
+    if (!curtain || curtain->isRemoved() || !curtain->isVisible() || curtain->effectiveOpacity() < 1 ||
+        curtain->sceneTransform().isRotating() ||
+        !curtain->mapRectToScene(curtain->box()).contains(m_stage.scene().sceneRect()))
+        return;
+    if (auto lowest = paintedBefore(*curtain))
+        m_hidden = std::move(*lowest);
 }
 
 } // namespace brix

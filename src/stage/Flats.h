@@ -70,6 +70,9 @@ public:
     /// Before the veil paints itself: takes the raster of what lies beneath from the window, if it is to be
     /// made in this paint.
     void paintingVeil(const Clip& veil, QPainter& painter);
+    /// For a clip over all of the window that hides everything beneath it while it is `shut`, as a switch's
+    /// mask does once it has closed: what lies beneath then paints nothing in the window, though it changes.
+    void setShut(Clip& curtain, bool shut);
     /// Whether a raster is being made, of a clip or of what lies beneath a veil, rather than the window
     /// painted.
     bool isMaking() const { return m_beingMade || m_makingBeneath; }
@@ -157,10 +160,15 @@ private:
     /// Finds what lies beneath the fading veil, if any, for this paint, and whether it is painted from its
     /// raster.
     void refreshBeneath();
-    /// Whether the item lies beneath a veil and is painted from its raster in this paint.
+    /// Whether the item lies beneath a veil and is painted from its raster in this paint, or beneath a shut
+    /// curtain and is not painted at all.
     bool isDrawnBeneath(const QGraphicsItem& item) const;
     /// Whether the item lies beneath the veil of the last paint, as far as that tells; true without one.
     bool isBeneath(const QGraphicsItem& item) const;
+    /// Whether the item is one of those, or lies within one.
+    static bool isWithin(const QGraphicsItem& item, const std::vector<const QGraphicsItem*>& lowest);
+    /// Finds what lies beneath the shut curtain, if any, for this paint.
+    void refreshHidden();
     void make(Flat& flat, const Placement& placement);
     /// Draws the parts into the rows of the raster from `from` up to `to`, where it is placed already.
     void makeRows(Flat& flat, int from, int to);
@@ -178,6 +186,9 @@ private:
     std::vector<QPointer<Clip>> m_veils;
     Beneath m_beneath;
     bool m_makingBeneath = false;
+    QPointer<Clip> m_curtain;
+    /// What lies beneath the shut curtain in this paint, as the lowest items that hold it all.
+    std::vector<const QGraphicsItem*> m_hidden;
 };
 
 } // namespace brix

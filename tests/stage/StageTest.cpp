@@ -1350,6 +1350,71 @@ TEST_F(StageTest, AWidgetWithinAFlatClipIsPaintedAgainOnItsOwnWhereTheClipComesT
     EXPECT_EQ(strokes, 1) << "shrunk from the raster made as it opened";
 }
 
+TEST_F(StageTest, NothingBeneathAShutCurtainIsPaintedInTheWindowThoughItChanges)
+{
+    StageWindow window(stage, platform.lifecycle);
+    window.show();
+    int beneathStrokes = 0;
+    int aboveStrokes = 0;
+    Clip& screen = root.add<Clip>({});
+    Canvas& beneath = addCountedFill(screen, QRectF(100, 100, 50, 50), Qt::red, beneathStrokes);
+    Canvas& curtain = root.add<Canvas>({}, QRectF({}, Stage::designSize), [](QPainter& painter) {
+        painter.fillRect(QRectF({}, Stage::designSize), Qt::black);
+    });
+    Canvas& above = addCountedFill(root, QRectF(120, 120, 10, 10), Qt::green, aboveStrokes);
+    stage.flats().setShut(curtain, true);
+    const auto repaint = [&] {
+        beneathStrokes = aboveStrokes = 0;
+        beneath.redraw();
+        above.redraw();
+        platform.runFrames(1);
+    };
+    repaint();
+    EXPECT_EQ(beneathStrokes, 0);
+    EXPECT_EQ(aboveStrokes, 1);
+    // What is built behind it, and what is taken away, paints nothing either.
+    addCountedFill(screen, QRectF(300, 300, 50, 50), Qt::blue, beneathStrokes);
+    screen.setX(10);
+    platform.runFrames(1);
+    EXPECT_EQ(beneathStrokes, 0);
+    const QImage showing = QApplication::primaryScreen()->grabWindow(window.winId()).toImage();
+    EXPECT_EQ(showing.pixelColor(125, 125), QColor(Qt::green));
+    for (const QPoint where : {QPoint(110, 110), QPoint(320, 320)})
+        EXPECT_EQ(showing.pixelColor(where), QColor(Qt::black));
+
+    // Not while it opens, and not once it lets some of the window through.
+    stage.flats().setShut(curtain, false);
+    repaint();
+    EXPECT_EQ(beneathStrokes, 1);
+    stage.flats().setShut(curtain, true);
+    curtain.setOpacity(0.5);
+    repaint();
+    EXPECT_GT(beneathStrokes, 0) << "hidden behind a curtain that lets it through";
+    curtain.setOpacity(1);
+    curtain.setScale(0.5);
+    repaint();
+    EXPECT_GT(beneathStrokes, 0) << "hidden behind a curtain that leaves some of the window";
+
+    // A veil that fades behind it takes nothing from the window, which shows only the curtain, to be shown
+    // once the curtain opens.
+    curtain.setScale(1);
+    screen.setX(0);
+    const QRectF whole({}, stage.size());
+    Canvas& veil = screen.add<Canvas>(
+        {}, whole, [whole](QPainter& painter) { painter.fillRect(whole, QColor(0, 0, 0, 100)); });
+    stage.flats().addVeil(veil);
+    veil.setOpacity(0.01);
+    veil.tween(1).opacity(1).ease(Ease::Linear);
+    runFramesWithAside(6);
+    stage.flats().setShut(curtain, false);
+    curtain.setVisible(false);
+    runFramesWithAside(3);
+    const QImage opened = QApplication::primaryScreen()->grabWindow(window.winId()).toImage();
+    QImage painted;
+    stage.paintWhole([&] { painted = window.grab().toImage(); });
+    EXPECT_EQ(pixelsFarApart(opened, painted), 0);
+}
+
 TEST_F(StageTest, WhatLiesBeneathAFadingVeilIsPaintedFromOneRasterUntilSomethingThereChanges)
 {
     StageWindow window(stage, platform.lifecycle);

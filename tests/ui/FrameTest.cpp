@@ -150,6 +150,22 @@ TEST_F(Frame, ADialogGrowsOpenFromWhenItCanBeShownAndSaysOnceThatItHasOpened)
     EXPECT_TRUE(left);
 }
 
+TEST_F(Frame, APopupDimsTheWindowFromTheFrameAfterTheOneThatBuiltIt)
+{
+    game.showWindow(Stage::designSize.toSize());
+    game.settle();
+    const PaintCounter repaints(game.window().surface());
+    const QSize window = game.window().surface().size();
+    const double windowPixels = static_cast<double>(window.width()) * window.height();
+    services.open<SlowDialog>();
+    game.runFrames(1);
+    runPendingEvents();
+    EXPECT_LT(repaints.pixels(), 0.5 * windowPixels) << "the window repainted whole as the dialog was built";
+    game.runFrames(2);
+    runPendingEvents();
+    EXPECT_GT(repaints.pixels(), windowPixels) << "not dimmed";
+}
+
 TEST_F(Frame, ANoticeThatDoesNotDimRepaintsOnlyItselfAndStillKeepsThePointerFromWhatIsBeneath)
 {
     Clip& beneath = screen.add<Clip>("beneath");

@@ -10,7 +10,9 @@ namespace brix {
 namespace {
 
 constexpr double fadeSeconds = 0.3;
-constexpr double fadeDelay = 0.01;
+/// A dimmer fades out from the frame after the one that closes its popup: that frame has the popup to take
+/// away, and fading would repaint the whole window besides.
+constexpr double fadeDelay = 1.0 / Clock::frameRate;
 constexpr double maskSeconds = 0.5;
 
 /// Hides all but a turning rectangle. Painting the bare stage around it costs far less than clipping
@@ -27,6 +29,8 @@ public:
     void setClosed(double share)
     {
         m_closed = share;
+        // Shut, it hides everything: what is taken away and built behind it need not be painted.
+        stage().flats().setShut(*this, share >= 1);
         redraw();
     }
 
@@ -68,33 +72,34 @@ double ViewManager::ui_scale() const
 void ViewManager::addPopUp(IPopup& popup, bool dim)
 {
     const QRectF screen({}, m_stage.size());
-    // One that does not dim shows nothing: fading in, it would repaint the whole window in every frame.
-    const auto addDimmer = [&]() -> Clip& {
-        // Seen by the pointer as the one that dims is, so that nothing beneath answers to it.
-        if (!dim) {
-            Clip& bare = m_uiLayer.add<Clip>("dimmer");
-            bare.setBox(screen);
-            return bare;
-        }
-        Clip& dimmer = m_uiLayer.add<Canvas>("dimmer", screen, [screen](QPainter& painter) {
-            painter.setRenderHint(QPainter::Antialiasing, false);
-            painter.fillRect(screen, rgb(0x000000, 0.4));
-        });
-        dimmer.setOpacity(0);
-        dimmer.tween(fadeSeconds).delay(fadeDelay).opacity(1);
-        m_stage.flats().addVeil(dimmer);
-        return dimmer;
-    };
-    Clip& dimmer = addDimmer();
+    // Seen by the pointer as the one that dims is, so that nothing beneath answers to it.
+    Clip& dimmer = m_uiLayer.add<Clip>("dimmer");
+    dimmer.setBox(screen);
     // A popup takes every press, so it has to stay in sight above a screen that opens later.
     dimmer.setZValue(1);
     popup.setZValue(1);
     popup.raise();
-    m_popupList.push_back({&popup, &dimmer, dim});
+    m_popupList.push_back({&popup, &dimmer});
     // A popup that is simply removed must not leave its dimmer behind.
     connect(&popup, &QObject::destroyed, &dimmer, [this, &dimmer] {
         if (std::erase_if(m_popupList, [&](const OpenPopup& open) { return open.dimmer == &dimmer; }))
             dimmer.remove();
+    });
+    // One that does not dim shows nothing: fading in, it would repaint the whole window in every frame. The
+    // shade of one that dims is added as it begins to fade, a frame later: added at once, it would have the
+    // whole window repainted in the frame that builds the popup.
+    if (!dim)
+        return;
+    m_stage.clock().after(1.5 * Clock::frameMs, &dimmer, [this, &dimmer, screen] {
+        if (dimmer.isRemoved())
+            return;
+        Canvas& shade = dimmer.add<Canvas>("shade", screen, [screen](QPainter& painter) {
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            painter.fillRect(screen, rgb(0x000000, 0.4));
+        });
+        shade.setOpacity(0);
+        shade.tween(fadeSeconds).opacity(1);
+        m_stage.flats().addVeil(shade);
     });
 }
 
@@ -106,12 +111,11 @@ void ViewManager::removePopUp(IPopup& popup)
     if (open == m_popupList.end())
         return;
     Clip* dimmer = open->dimmer;
-    const bool dims = open->dims;
     m_popupList.erase(open);
-    if (dims)
-        dimmer->tween(fadeSeconds).delay(fadeDelay).opacity(0).then([dimmer] { dimmer->remove(); });
-    else
-        dimmer->remove();
+    const std::vector<Clip*> shade = dimmer->parts();
+    if (shade.empty())
+        return dimmer->remove();
+    shade.front()->tween(fadeSeconds).delay(fadeDelay).opacity(0).then([dimmer] { dimmer->remove(); });
 }
 
 IPopup* ViewManager::topPopUp() const

@@ -52,8 +52,8 @@ private:
     enum class Phase { Idle, Covering, Uncovering };
     struct OpenPopup {
         QPointer<IPopup> popup;
+        /// Over the whole window, with the shade that dims it, if it dims, as its one part.
         Clip* dimmer;
-        bool dims;
     };
 
     using Handler = void (IPopup::*)(const PointerEvent&);
