@@ -744,10 +744,13 @@ void Flats::paintingVeil(const Clip& veil, QPainter& painter)
 
 bool Flats::isDrawnBeneath(const QGraphicsItem& item) const
 {
-    if (!m_stage.isPaintingWindow() || m_makingBeneath)
-        return false;
-    return (!m_hidden.empty() && isWithin(item, m_hidden)) ||
-           (m_beneath.shown && !m_beneath.lowest.empty() && isBeneath(item));
+    return isHidden(item) || (m_beneath.shown && !m_makingBeneath && m_stage.isPaintingWindow() &&
+                              !m_beneath.lowest.empty() && isBeneath(item));
+}
+
+bool Flats::isHidden(const QGraphicsItem& item) const
+{
+    return !m_hidden.empty() && !m_makingBeneath && m_stage.isPaintingWindow() && isWithin(item, m_hidden);
 }
 
 bool Flats::isBeneath(const QGraphicsItem& item) const

@@ -20,7 +20,7 @@ class Stage;
 /// The clips that are drawn flat while a tween scales them: each with all its parts from one raster of
 /// them all, made at the larger end of the tween. A popup that grows open then copies one picture a frame,
 /// not each of its parts scaled. And what lies beneath a veil that fades over the whole window, such as a
-/// popup's dimmer: that is drawn from one raster of the window while the veil fades.
+/// popup's shade: that is drawn from one raster of the window while the veil fades.
 ///
 /// While a part moves, changes, comes or goes, the raster would show what was: from then until the tween
 /// ends, the parts are drawn each on its own again.
@@ -42,8 +42,8 @@ public:
     /// As a frame begins: has the widgets within a clip that came to rest in the last paint painted again,
     /// with whatever else the frame paints rather than in a paint of their own.
     void repaintRestingWidgets();
-    /// Whether the item is drawn as a part of what holds it, or with what lies beneath a veil, and so not on
-    /// its own.
+    /// Whether the item is drawn as a part of what holds it, or with what lies beneath a veil, or not at all
+    /// beneath a shut curtain, and so not on its own.
     bool isDrawnFlat(const QGraphicsItem& part) const;
     /// The clip whose raster is being made now, which its parts are drawn into as it will stand at the
     /// larger end of its tween.
@@ -73,6 +73,9 @@ public:
     /// For a clip over all of the window that hides everything beneath it while it is `shut`, as a switch's
     /// mask does once it has closed: what lies beneath then paints nothing in the window, though it changes.
     void setShut(Clip& curtain, bool shut);
+    /// Whether the item lies beneath the shut curtain in this paint of the window: it stands in the window,
+    /// though nothing of it can be seen.
+    bool isHidden(const QGraphicsItem& item) const;
     /// Whether a raster is being made, of a clip or of what lies beneath a veil, rather than the window
     /// painted.
     bool isMaking() const { return m_beingMade || m_makingBeneath; }

@@ -249,7 +249,7 @@ std::optional<Picture::Wanted> Picture::wantedRaster() const
     const double shownScale = largestStretch(toPixels);
     if (shownScale < 1e-3 || boundingRect().isEmpty())
         return std::nullopt;
-    const double zoomed = shownScale * restingZoom();
+    const double zoomed = shownScale * restingZoom() * m_resolution;
     const double scale = areClose(m_rasterScale, zoomed) ? m_rasterScale : zoomed;
     return Wanted{.scale = scale,
                   .pixels = QTransform::fromScale(scale, scale).mapRect(boundingRect()).toAlignedRect()};
@@ -384,6 +384,8 @@ void Picture::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
 {
     if (!stage().flats().isDrawnFlat(*this))
         paintOn(*painter);
+    else if (stage().flats().isHidden(*this))
+        m_painted = true; // In the window, behind what hides it: drawn anew, it is not kept from sight.
 }
 
 bool Picture::makeRaster(const QTransform& toPixels, bool inWindow)
@@ -400,7 +402,7 @@ bool Picture::makeRaster(const QTransform& toPixels, bool inWindow)
         m_standIn = false;
         m_raster = {};
     }
-    if (const double scale = shownScale * restingZoom(); !areClose(m_rasterScale, scale)) {
+    if (const double scale = shownScale * restingZoom() * m_resolution; !areClose(m_rasterScale, scale)) {
         // Rasterising a large picture anew would hold up the frame: the old raster is stretched until the
         // stage has made the new one between frames.
         if (inWindow && isVisible() && !m_raster.isNull() && m_rasterBounds == boundingRect()) {

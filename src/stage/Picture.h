@@ -60,6 +60,10 @@ public:
     /// Lets a soft picture, such as a shadow, of any size be drawn unsmoothed whenever it is turned: it has
     /// no edge for that to show on, and a turned drawing costs less so.
     void setCoarseWhenTurned() { m_coarseWhenTurned = true; }
+    /// Rasterises the picture at `share` of the window's resolution, and draws it scaled up: for a large soft
+    /// picture that is drawn turned in every frame, such as a shine, which Qt turns faster from fewer pixels
+    /// and which does not show them.
+    void setResolution(double share) { m_resolution = share; }
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
@@ -155,6 +159,7 @@ private:
     bool m_subPixel = false;
     bool m_coarseWhileScaling = false;
     bool m_coarseWhenTurned = false;
+    double m_resolution = 1;
     bool m_opaque = false;
     std::optional<QRectF> m_opaqueWithin;
     bool m_drawnAside = false;

@@ -126,6 +126,18 @@ TEST_F(StageTest, APictureIsDrawnOncePerResolutionEvenWhileItZoomsOrIsTurnedInAF
     EXPECT_EQ(resolutions, (std::vector<double>{1, 2}));
     EXPECT_EQ(window.grab().toImage().pixelColor(600, 660), QColor(Qt::red));
 
+    // One at half the resolution, scaled up.
+    Picture& soft = root.add<Picture>({}, centredBox(50, 50), [&](QPainter& painter) {
+        resolutions.push_back(std::round(painter.transform().m11() * 100) / 100);
+        painter.fillRect(centredBox(50, 50), Qt::green);
+    });
+    soft.setPos(500, 300);
+    soft.setResolution(0.5);
+    resolutions.clear();
+    platform.runFrames(2);
+    EXPECT_EQ(resolutions, std::vector<double>{1});
+    EXPECT_EQ(window.grab().toImage().pixelColor(1040, 660), QColor(Qt::green));
+
     // Turned within what unfolds, as a winner's crown on a card is, it is never shown larger than unfolded.
     Clip& fold = root.add<Clip>({}).at(700, 300);
     Picture& turned = fold.add<Picture>({}, centredBox(50, 50), [&](QPainter& painter) {
@@ -1372,11 +1384,15 @@ TEST_F(StageTest, NothingBeneathAShutCurtainIsPaintedInTheWindowThoughItChanges)
     repaint();
     EXPECT_EQ(beneathStrokes, 0);
     EXPECT_EQ(aboveStrokes, 1);
-    // What is built behind it, and what is taken away, paints nothing either.
+    // What is built behind it, and what is taken away, paints nothing either. It counts as shown, so that
+    // one drawn anew there is not kept from sight with what holds it.
     addCountedFill(screen, QRectF(300, 300, 50, 50), Qt::blue, beneathStrokes);
+    const Picture& built = screen.add<Picture>(
+        {}, QRectF(400, 100, 20, 20), [](QPainter& painter) { painter.fillRect(0, 0, 20, 20, Qt::blue); });
     screen.setX(10);
     platform.runFrames(1);
     EXPECT_EQ(beneathStrokes, 0);
+    EXPECT_TRUE(built.wasPainted());
     const QImage showing = QApplication::primaryScreen()->grabWindow(window.winId()).toImage();
     EXPECT_EQ(showing.pixelColor(125, 125), QColor(Qt::green));
     for (const QPoint where : {QPoint(110, 110), QPoint(320, 320)})

@@ -154,16 +154,51 @@ TEST_F(Frame, APopupDimsTheWindowFromTheFrameAfterTheOneThatBuiltIt)
 {
     game.showWindow(Stage::designSize.toSize());
     game.settle();
-    const PaintCounter repaints(game.window().surface());
+    PaintCounter repaints(game.window().surface());
     const QSize window = game.window().surface().size();
     const double windowPixels = static_cast<double>(window.width()) * window.height();
-    services.open<SlowDialog>();
+    SlowDialog& dialog = services.open<SlowDialog>();
     game.runFrames(1);
     runPendingEvents();
     EXPECT_LT(repaints.pixels(), 0.5 * windowPixels) << "the window repainted whole as the dialog was built";
     game.runFrames(2);
     runPendingEvents();
     EXPECT_GT(repaints.pixels(), windowPixels) << "not dimmed";
+
+    // Taken away, its shade fades from the frame after.
+    game.settle();
+    repaints.takePixels();
+    services.view.removePopUp(dialog);
+    game.runFrames(1);
+    runPendingEvents();
+    EXPECT_LT(repaints.takePixels(), 0.5 * windowPixels) << "the shade faded as the dialog was taken away";
+    game.runFrames(2);
+    runPendingEvents();
+    EXPECT_GT(repaints.takePixels(), windowPixels) << "the shade did not fade";
+
+    // One taken away before its shade came leaves nothing behind.
+    services.view.removePopUp(services.open<SlowDialog>());
+    game.settle();
+    EXPECT_FALSE(game.has("dimmer"));
+    EXPECT_FALSE(game.has("shade"));
+}
+
+TEST_F(Frame, WhatASwitchBuildsBehindItsShutMaskIsPaintedOnceTheMaskOpens)
+{
+    game.showWindow(Stage::designSize.toSize());
+    game.settle();
+    int strokes = 0;
+    services.view.trans([&] {
+        screen.add<Canvas>({}, QRectF(100, 100, 50, 50), [&strokes](QPainter& painter) {
+            ++strokes;
+            painter.fillRect(QRectF(100, 100, 50, 50), Qt::red);
+        });
+    });
+    game.runFrames(33);
+    ASSERT_TRUE(services.view.isSwitching());
+    EXPECT_EQ(strokes, 0) << "painted behind the shut mask";
+    game.settle();
+    EXPECT_GT(strokes, 0);
 }
 
 TEST_F(Frame, ANoticeThatDoesNotDimRepaintsOnlyItselfAndStillKeepsThePointerFromWhatIsBeneath)

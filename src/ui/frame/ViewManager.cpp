@@ -86,8 +86,8 @@ void ViewManager::addPopUp(IPopup& popup, bool dim)
             dimmer.remove();
     });
     // One that does not dim shows nothing: fading in, it would repaint the whole window in every frame. The
-    // shade of one that dims is added as it begins to fade, a frame later: added at once, it would have the
-    // whole window repainted in the frame that builds the popup.
+    // shade of one that dims is added as it begins to fade, a frame or two later: added at once, it would
+    // have the whole window repainted in the frame that builds the popup.
     if (!dim)
         return;
     m_stage.clock().after(1.5 * Clock::frameMs, &dimmer, [this, &dimmer, screen] {

@@ -72,7 +72,9 @@ Tween& PlayerCard::crown()
     m_behind.setDeaf();
     m_behind.add<Emblem>({}, EmblemKind::Rays, 2 * shineRadius);
     Picture& shine = m_behind.add<Picture>("shine", centredBox(2 * shineRadius, 2 * shineRadius), drawShine);
-    shine.setCoarseWhileScaling(); // It turns every frame, and is too faint to show steps.
+    // It turns every frame, and is too faint to show steps.
+    shine.setCoarseWhileScaling();
+    shine.setResolution(0.5);
     shine.onFrame([&shine] { shine.setRotation(std::fmod(shine.rotation() + shineDegreesPerFrame, 360)); });
 
     Button& banner = add<Button>("winner", Text{"Winner", "获胜"}, ButtonStyle{Tone::Brass, 170, 40});
