@@ -157,24 +157,21 @@ TEST_F(Frame, APopupDimsTheWindowFromTheFrameAfterTheOneThatBuiltIt)
     PaintCounter repaints(game.window().surface());
     const QSize window = game.window().surface().size();
     const double windowPixels = static_cast<double>(window.width()) * window.height();
+    const auto repaintedIn = [&](int frames) {
+        game.runFrames(frames);
+        runPendingEvents();
+        return repaints.takePixels();
+    };
     SlowDialog& dialog = services.open<SlowDialog>();
-    game.runFrames(1);
-    runPendingEvents();
-    EXPECT_LT(repaints.pixels(), 0.5 * windowPixels) << "the window repainted whole as the dialog was built";
-    game.runFrames(2);
-    runPendingEvents();
-    EXPECT_GT(repaints.pixels(), windowPixels) << "not dimmed";
+    EXPECT_LT(repaintedIn(1), 0.5 * windowPixels) << "the window repainted whole as the dialog was built";
+    EXPECT_GT(repaintedIn(2), windowPixels) << "not dimmed";
 
     // Taken away, its shade fades from the frame after.
     game.settle();
     repaints.takePixels();
     services.view.removePopUp(dialog);
-    game.runFrames(1);
-    runPendingEvents();
-    EXPECT_LT(repaints.takePixels(), 0.5 * windowPixels) << "the shade faded as the dialog was taken away";
-    game.runFrames(2);
-    runPendingEvents();
-    EXPECT_GT(repaints.takePixels(), windowPixels) << "the shade did not fade";
+    EXPECT_LT(repaintedIn(1), 0.5 * windowPixels) << "the shade faded as the dialog was taken away";
+    EXPECT_GT(repaintedIn(2), windowPixels) << "the shade did not fade";
 
     // One taken away before its shade came leaves nothing behind.
     services.view.removePopUp(services.open<SlowDialog>());
