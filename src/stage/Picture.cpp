@@ -516,6 +516,14 @@ void Canvas::redraw()
     update();
 }
 
+void Canvas::redraw(const std::vector<QRectF>& changed)
+{
+    stage().flats().lookChanged(*this);
+    // An item unites all that it asks to have painted in a frame into one rectangle; the scene does not.
+    for (const QRectF& rect : changed)
+        scene()->update(mapRectToScene(rect));
+}
+
 void Canvas::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     stage().flats().paintingVeil(*this, *painter);

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QElapsedTimer;
 
@@ -184,6 +185,8 @@ public:
 
     /// Paints it again, after a change to what the drawing paints.
     void redraw();
+    /// Paints it again only within `changed`, in its own units: where a change to the drawing shows.
+    void redraw(const std::vector<QRectF>& changed);
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 

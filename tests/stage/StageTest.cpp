@@ -5,6 +5,7 @@
 #include "stage/StageWindow.h"
 #include "support/Offscreen.h"
 #include "support/PaintCounter.h"
+#include "support/Pixels.h"
 #include "support/TestPlatform.h"
 
 #include <QApplication>
@@ -331,21 +332,6 @@ int pixelsApart(const QImage& a, const QImage& b)
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x)
             apart += a.pixel(x, y) != b.pixel(x, y);
-    }
-    return apart;
-}
-
-/// The pixels more than a level or two apart in any colour, as where an antialiased edge is drawn twice.
-int pixelsFarApart(const QImage& a, const QImage& b)
-{
-    int apart = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb one = a.pixel(x, y);
-            const QRgb other = b.pixel(x, y);
-            apart += std::max({std::abs(qRed(one) - qRed(other)), std::abs(qGreen(one) - qGreen(other)),
-                               std::abs(qBlue(one) - qBlue(other))}) > 2;
-        }
     }
     return apart;
 }

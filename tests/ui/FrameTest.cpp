@@ -4,6 +4,7 @@
 #include "stage/StageWindow.h"
 #include "support/Offscreen.h"
 #include "support/PaintCounter.h"
+#include "support/Pixels.h"
 #include "ui/frame/Background.h"
 #include "ui/frame/ExternalAnimation.h"
 #include "ui/frame/ViewState.h"
@@ -196,6 +197,57 @@ TEST_F(Frame, WhatASwitchBuildsBehindItsShutMaskIsPaintedOnceTheMaskOpens)
     EXPECT_EQ(strokes, 0) << "painted behind the shut mask";
     game.settle();
     EXPECT_GT(strokes, 0);
+}
+
+TEST_F(Frame, ASwitchRepaintsOnlyWhereItsMaskMovedAndShowsWhatAWholePaintWould)
+{
+    const QRectF whole({}, services.stage.size());
+    // Screens unlike each other everywhere, so that whatever is not repainted where it changed shows.
+    const auto stripes = [&](Clip& holder, const QColor& colour) {
+        holder.add<Picture>({}, whole, [whole, colour](QPainter& painter) {
+            painter.fillRect(whole, colour);
+            painter.setPen(QPen(Qt::white, 6));
+            for (double x = -whole.height(); x < whole.width(); x += 40)
+                painter.drawLine(QPointF(x, 0), QPointF(x + whole.height(), whole.height()));
+        });
+    };
+    stripes(screen, Qt::darkBlue);
+    // At the stage's own size, and at one where its units are not the window's pixels.
+    for (const auto& [scale, colour] : {std::pair(1.0, Qt::darkRed), std::pair(1.5, Qt::darkGreen)}) {
+        SCOPED_TRACE(scale);
+        game.showWindow((Stage::designSize * scale).toSize());
+        game.settle();
+        PaintCounter repaints(game.window().surface());
+        const QSize window = game.window().surface().size();
+        const double windowPixels = static_cast<double>(window.width()) * window.height();
+        const auto showsAsAWholePaint = [&] {
+            const QImage shown = QApplication::primaryScreen()->grabWindow(game.window().winId()).toImage();
+            // The mask's smoothed edge, drawn in pieces, may differ from one drawn whole by a level or few.
+            EXPECT_EQ(pixelsFarApart(shown, game.screenshot(), 16), 0);
+            repaints.takePixels();
+        };
+        services.view.trans([&, colour] { stripes(services.open<CountingScreen>(), colour); });
+        double repainted = 0;
+        double last = 0;
+        int moved = 0;
+        for (int frame = 0; services.view.isSwitching() && frame < 200; ++frame) {
+            game.runFrames(1);
+            runPendingEvents();
+            last = repaints.takePixels();
+            repainted += last;
+            moved += last > 0;
+            // Closing, shut, and opening again.
+            if (frame % 9 == 4) {
+                SCOPED_TRACE(frame);
+                showsAsAWholePaint();
+            }
+        }
+        ASSERT_FALSE(services.view.isSwitching());
+        showsAsAWholePaint();
+        EXPECT_LT(repainted, 0.5 * moved * windowPixels)
+            << "the whole window was repainted as the mask turned";
+        EXPECT_LT(last, 0.2 * windowPixels) << "the window was repainted as the open mask was taken away";
+    }
 }
 
 TEST_F(Frame, ANoticeThatDoesNotDimRepaintsOnlyItselfAndStillKeepsThePointerFromWhatIsBeneath)

@@ -6,6 +6,11 @@
 
 #include <QPainterPath>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <ranges>
+
 namespace brix {
 namespace {
 
@@ -15,34 +20,176 @@ constexpr double fadeSeconds = 0.3;
 constexpr double fadeDelay = 1.0 / Clock::frameRate;
 constexpr double maskSeconds = 0.5;
 
+/// The part of the convex `polygon` within `rect`.
+QPolygonF clippedTo(const QPolygonF& polygon, const QRectF& rect)
+{
+    QPolygonF clipped = polygon;
+    // Each side of the rectangle in turn cuts away what lies beyond it.
+    for (int side = 0; side < 4 && !clipped.isEmpty(); ++side) {
+        const auto depth = [&rect, side](QPointF point) {
+            switch (side) {
+            case 0: return point.x() - rect.left();
+            case 1: return rect.right() - point.x();
+            case 2: return point.y() - rect.top();
+            default: return rect.bottom() - point.y();
+            }
+        };
+        QPolygonF kept;
+        for (qsizetype index = 0; index < clipped.size(); ++index) {
+            const QPointF from = clipped[index];
+            const QPointF to = clipped[(index + 1) % clipped.size()];
+            const double fromDepth = depth(from);
+            const double toDepth = depth(to);
+            if (fromDepth >= 0)
+                kept << from;
+            if ((fromDepth >= 0) != (toDepth >= 0))
+                kept << from + (to - from) * (fromDepth / (fromDepth - toDepth));
+        }
+        clipped = std::move(kept);
+    }
+    return clipped;
+}
+
+/// Where a convex polygon lies in a band of rows: from the leftmost of its left edge to the most inward of
+/// it, and likewise on the right. Between the two it covers every row; outside them it covers none.
+struct BandSpan {
+    double outerLeft;
+    double innerLeft;
+    double innerRight;
+    double outerRight;
+};
+
+std::optional<BandSpan> spanWithin(const QPolygonF& polygon, double top, double bottom)
+{
+    const QPolygonF clipped = clippedTo(polygon, QRectF(QPointF(-1e6, top), QPointF(1e6, bottom)));
+    if (clipped.isEmpty())
+        return std::nullopt;
+    const auto [leftmost, rightmost] =
+        std::ranges::minmax(clipped | std::views::transform([](QPointF point) { return point.x(); }));
+    // Until both end rows are found to cross it, it is taken to cover no part of the band throughout.
+    BandSpan span{leftmost, rightmost, leftmost, rightmost};
+    // Its edges lie furthest in at the band's first row or its last, as the polygon is convex; one that ends
+    // within the band covers none of it throughout.
+    std::optional<std::pair<double, double>> rows[2];
+    for (int end = 0; end < 2; ++end) {
+        const double y = end == 0 ? top : bottom;
+        for (qsizetype index = 0; index < polygon.size(); ++index) {
+            const QPointF from = polygon[index];
+            const QPointF to = polygon[(index + 1) % polygon.size()];
+            if ((from.y() - y) * (to.y() - y) > 0 || from.y() == to.y())
+                continue;
+            const double x = from.x() + (y - from.y()) * (to.x() - from.x()) / (to.y() - from.y());
+            rows[end] = rows[end] ? std::pair(std::min(rows[end]->first, x), std::max(rows[end]->second, x))
+                                  : std::pair(x, x);
+        }
+    }
+    if (rows[0] && rows[1]) {
+        span.innerLeft = std::max(rows[0]->first, rows[1]->first);
+        span.innerRight = std::min(rows[0]->second, rows[1]->second);
+    }
+    return span;
+}
+
+/// Where the window can change as what is shown turns from the convex `before` to `after`, within `box`:
+/// wherever an edge of either lies, and between the two, as a rectangle or two for each band of rows. The
+/// turned edges' own many rectangles would make Qt's paint slower than the pixels they spare.
+std::vector<QRectF> changedBetween(const QPolygonF& before, const QPolygonF& after, const QRectF& box)
+{
+    constexpr double bandHeight = 24;
+    // Two spans of a band closer than this are repainted as one, gap and all.
+    constexpr double widestGap = 48;
+    // The pixels that an edge's smoothing touches.
+    constexpr double slack = 2;
+    std::vector<QRectF> rects;
+    const auto add = [&](double left, double right, double top, double bottom) {
+        const QRectF rect =
+            QRectF(QPointF(left, top), QPointF(right, bottom)).adjusted(-slack, -slack, slack, slack) & box;
+        if (!rect.isEmpty())
+            rects.push_back(rect);
+    };
+    for (double top = box.top(); top < box.bottom(); top += bandHeight) {
+        const double bottom = std::min(top + bandHeight, box.bottom());
+        const auto was = spanWithin(before, top, bottom);
+        const auto is = spanWithin(after, top, bottom);
+        if (!was || !is) {
+            if (const auto& either = was ? was : is)
+                add(either->outerLeft, either->outerRight, top, bottom);
+            continue;
+        }
+        const double leftEnd = std::max(was->innerLeft, is->innerLeft);
+        const double rightStart = std::min(was->innerRight, is->innerRight);
+        const double left = std::min(was->outerLeft, is->outerLeft);
+        const double right = std::max(was->outerRight, is->outerRight);
+        if (rightStart - leftEnd <= widestGap) {
+            add(left, right, top, bottom);
+            continue;
+        }
+        add(left, leftEnd, top, bottom);
+        add(rightStart, right, top, bottom);
+    }
+    return rects;
+}
+
 /// Hides all but a turning rectangle. Painting the bare stage around it costs far less than clipping
-/// everything beneath to it.
+/// everything beneath to it, and only where the rectangle's edges swept is painted again.
 class TransitionMask final : public Canvas {
 public:
     TransitionMask(Clip& parent, QSizeF screen)
         : Canvas(parent, QRectF({}, screen), [this](QPainter& painter) { cover(painter); })
     {
         setZValue(1); // Above a notice too, whenever that comes.
+        // Open, it hides nothing and lets the pointer through.
+        setFlag(ItemHasNoContents);
+        setDeaf();
     }
 
     /// 0 shows everything, 1 nothing.
     void setClosed(double share)
     {
+        const QPolygonF before = shown();
         m_closed = share;
+        setFlag(ItemHasNoContents, share <= 0);
         // Shut, it hides everything: what is taken away and built behind it need not be painted.
         stage().flats().setShut(*this, share >= 1);
-        redraw();
+        redraw(changedBetween(before, shown(), box()));
     }
 
 private:
-    void cover(QPainter& painter) const
+    /// The turned rectangle that the mask leaves uncovered.
+    QPolygonF shown() const
     {
         QTransform turn = QTransform::fromTranslate(box().center().x(), box().center().y());
         turn.rotate(180 * m_closed).scale(1 - m_closed, 1 - m_closed);
-        QPainterPath outside;
-        outside.addRect(box());
-        outside.addPolygon(turn.map(QPolygonF(centredBox(box().width(), box().height()))));
-        painter.fillPath(outside, Stage::bareColor);
+        return turn.map(QPolygonF(centredBox(box().width(), box().height())));
+    }
+
+    void cover(QPainter& painter) const
+    {
+        // Qt fills a large path slowly within a clip of many rectangles: each rectangle repainted is
+        // covered on its own, with only what of the shown rectangle lies in it.
+        const QRegion* repainted = stage().repainted();
+        const QTransform toSurface = painter.worldTransform();
+        const double pixelRatio = painter.device()->devicePixelRatio();
+        if (!repainted || toSurface.isRotating() || pixelRatio != std::round(pixelRatio)) {
+            QPainterPath outside;
+            outside.addRect(box());
+            outside.addPolygon(shown());
+            painter.fillPath(outside, Stage::bareColor);
+            return;
+        }
+        const QPolygonF shownThere = toSurface.map(shown());
+        painter.save();
+        painter.resetTransform();
+        // The main layer masks nothing, so the clip replaced is the mask's own.
+        for (const QRect& rect : *repainted) {
+            const QRectF around = QRectF(rect).adjusted(-1, -1, 1, 1);
+            QPainterPath outside;
+            outside.addRect(around);
+            outside.addPolygon(clippedTo(shownThere, around));
+            painter.setClipRect(rect);
+            painter.fillPath(outside, Stage::bareColor);
+        }
+        painter.restore();
     }
 
     double m_closed = 0;
@@ -128,11 +275,17 @@ void ViewManager::trans(Callback build, Callback onOpened)
     if (isSwitching())
         return;
     m_phase = Phase::Covering;
-    TransitionMask& mask = mainLayer().add<TransitionMask>("mask", m_stage.size());
+    // Kept for the run: open, it shows nothing, and taking it away would have the window repainted whole.
+    if (!m_mask) {
+        TransitionMask& made = mainLayer().add<TransitionMask>("mask", m_stage.size());
+        m_mask = &made;
+    }
+    auto& mask = static_cast<TransitionMask&>(*m_mask);
+    if (mask.box().size() != m_stage.size())
+        mask.setBox(QRectF({}, m_stage.size()));
 
-    const auto finish = [this, &mask, onOpened = std::move(onOpened)] {
+    const auto finish = [this, onOpened = std::move(onOpened)] {
         runIfSet(onOpened);
-        mask.remove();
         m_phase = Phase::Idle;
         emit switchEnded();
     };

@@ -6,6 +6,7 @@
 
 namespace brix {
 
+class Canvas;
 class IPopup;
 
 /// The frame that everything stands on: the four layers, the stack of popups and the masked switch.
@@ -68,6 +69,8 @@ private:
     Clip& m_uiLayer = mainLayer().add<Clip>("_uiLayer");
     std::vector<OpenPopup> m_popupList;
     Phase m_phase = Phase::Idle;
+    /// What hides all but a turning rectangle while a switch runs.
+    QPointer<Canvas> m_mask;
 };
 
 } // namespace brix
