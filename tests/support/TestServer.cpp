@@ -4,6 +4,10 @@
 #include "server/game/Tunnel.h"
 #include "wire/Tunnel.h"
 
+#include <QScopeGuard>
+
+#include <utility>
+
 namespace brix::test {
 
 server::HttpRequest forServer(const HttpRequest& request)
@@ -66,7 +70,18 @@ public:
         QPointer<Clock> clock;
         QPointer<Socket> socket;
         std::optional<server::HttpRequest> lastPoll;
+        /// Its frames, without the server's work within them.
+        std::chrono::nanoseconds ownTime{};
     };
+
+    /// Runs what the server does, adding up the time it takes.
+    template <typename Work>
+    decltype(auto) serve(Work&& work)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        const auto counted = qScopeGuard([&] { serverTime += std::chrono::steady_clock::now() - start; });
+        return std::forward<Work>(work)();
+    }
 
     Network(const TestServer& owner, server::Time robotAfter)
         : switches(owner)
@@ -78,15 +93,19 @@ public:
         if (time <= now)
             return;
         now = time;
-        game.tick();
-        tunnel.tick();
+        serve([this] {
+            game.tick();
+            tunnel.tick();
+        });
     }
 
     double delayMs() { return m_random.between(0, switches.maxDelayMs); }
 
     HttpResponse askBackEnd(const HttpRequest& request)
     {
-        return switches.backEndReachable ? forGame(m_backEnd.handle(forServer(request))) : HttpResponse{};
+        return switches.backEndReachable
+                   ? forGame(serve([&] { return m_backEnd.handle(forServer(request)); }))
+                   : HttpResponse{};
     }
 
     bool askTunnel(Joined& from, const HttpRequest& request, const HttpCallback& done)
@@ -96,9 +115,11 @@ public:
             return false;
         if (arrived.path() == wire::tunnelPollPath)
             from.lastPoll = arrived;
-        tunnel.handle(arrived, [this, clock = from.clock, done](const server::HttpResponse& response) {
-            if (clock)
-                clock->after(delayMs(), clock, [done, answer = forGame(response)] { done(answer); });
+        serve([&] {
+            tunnel.handle(arrived, [this, clock = from.clock, done](const server::HttpResponse& response) {
+                if (clock)
+                    clock->after(delayMs(), clock, [done, answer = forGame(response)] { done(answer); });
+            });
         });
         return true;
     }
@@ -113,6 +134,7 @@ private:
 public:
     const TestServer& switches;
     server::Time now{};
+    std::chrono::nanoseconds serverTime{};
     server::GameServer game;
     server::Tunnel tunnel{game, m_clock};
     std::deque<Joined> joined;
@@ -139,7 +161,7 @@ public:
     {
         m_up.post([this, message] {
             if (m_network)
-                m_network->game.receive(m_peer, message.toStdString());
+                m_network->serve([&] { m_network->game.receive(m_peer, message.toStdString()); });
         });
     }
 
@@ -233,9 +255,13 @@ void TestServer::join(TestPlatform& device)
 void TestServer::runFrames(int count)
 {
     for (int frame = 0; frame < count; ++frame) {
-        for (const Network::Joined& joined : m_network->joined) {
-            if (joined.clock)
-                joined.device->runFrames();
+        for (Network::Joined& joined : m_network->joined) {
+            if (!joined.clock)
+                continue;
+            const auto start = std::chrono::steady_clock::now();
+            const auto served = m_network->serverTime;
+            joined.device->runFrames();
+            joined.ownTime += std::chrono::steady_clock::now() - start - (m_network->serverTime - served);
         }
     }
 }
@@ -243,6 +269,16 @@ void TestServer::runFrames(int count)
 void TestServer::runSeconds(double seconds)
 {
     runFrames(static_cast<int>(std::lround(seconds * Clock::frameRate)));
+}
+
+std::chrono::nanoseconds TestServer::timeElsewhere(const TestPlatform& device) const
+{
+    std::chrono::nanoseconds elsewhere = m_network->serverTime;
+    for (const Network::Joined& joined : m_network->joined) {
+        if (joined.device != &device)
+            elsewhere += joined.ownTime;
+    }
+    return elsewhere;
 }
 
 void TestServer::dropConnection(const TestPlatform& device)

@@ -2,6 +2,8 @@
 
 #include "support/TestPlatform.h"
 
+#include <chrono>
+
 namespace brix::server {
 struct HttpRequest;
 }
@@ -26,6 +28,10 @@ public:
     /// Steps every joined device, in turns.
     void runFrames(int count = 1);
     void runSeconds(double seconds);
+
+    /// The time taken so far by what would run elsewhere than on `device` in play: the server's own work,
+    /// which here runs within the devices' frames, and the other devices' frames.
+    std::chrono::nanoseconds timeElsewhere(const TestPlatform& device) const;
 
     /// Cuts the device's connection to the game server, direct or tunnelled. Both ends notice.
     void dropConnection(const TestPlatform& device);

@@ -142,7 +142,7 @@ struct FrameLog {
 };
 
 /// The whole game in a full-HD window, with every frame timed from the pointer's events to the flush of
-/// the window's back store.
+/// the window's back store, without what its server does meanwhile.
 class TimedGame {
 public:
     TimedGame(Language language, FrameLog& log)
@@ -220,15 +220,18 @@ private:
     double timed(const Callback& input)
     {
         const auto start = std::chrono::steady_clock::now();
+        const auto elsewhere = m_game.server().timeElsewhere(m_game.platform());
         input();
         m_game.server().runFrames(1);
         // What a frame changes reaches the window in a few turns of the event loop.
         for (int turn = 0; turn < 3; ++turn)
             QCoreApplication::processEvents();
-        const auto end = std::chrono::steady_clock::now();
+        // The server's work is done on a machine of its own in play.
+        const auto spent = std::chrono::steady_clock::now() - start -
+                           (m_game.server().timeElsewhere(m_game.platform()) - elsewhere);
         // Between frames, as the game's own frames do: what other threads draw is not the frame's work.
         m_game.services().stage.waitForAside();
-        return std::chrono::duration<double, std::milli>(end - start).count();
+        return std::chrono::duration<double, std::milli>(spent).count();
     }
 
     void checkPixels()
@@ -273,7 +276,8 @@ private:
 /// The whole tour, with each game shown in a full-HD window on its server, and every frame timed from
 /// the pointer's or the keyboard's events that came before it to the flush of the window's back store.
 /// Each picture that the tour takes names an opening: the frames that led up to it. What the tour does
-/// outside the game, such as searching for a shot or scripting answers, is not timed.
+/// outside the game, such as searching for a shot or scripting answers, is not timed, nor what its server
+/// and the other players' devices do.
 class TimedTour final : public tour::Tour, public test::GameWatcher {
 public:
     TimedTour(Language language, FrameLog& log)
@@ -323,7 +327,7 @@ private:
         // What the tour opened itself between frames is new too.
         const std::vector<Clip*> before = seen ? m_lastShown[seen] : std::vector<Clip*>();
         const bool wasPreparing = seen && seen->services().stage.isPreparing();
-        const double ms = std::exchange(m_inputMs, 0) + millisecondsOf([&] {
+        const double ms = std::exchange(m_inputMs, 0) + ownMillisecondsOf(game, [&] {
                               step();
                               for (int turn = 0; turn < 3; ++turn)
                                   QCoreApplication::processEvents();
@@ -336,7 +340,21 @@ private:
         }
     }
 
-    void input(Game&, const Callback& send) override { m_inputMs += millisecondsOf(send); }
+    void input(Game& game, const Callback& send) override { m_inputMs += ownMillisecondsOf(game, send); }
+
+    /// The time that the shown game on the server of `game` spends on `work`: what its server and the other
+    /// players' devices do meanwhile is done on machines of their own in play.
+    double ownMillisecondsOf(Game& game, const Callback& work) const
+    {
+        const auto shown = m_shown.find(&game.server());
+        if (shown == m_shown.end())
+            return millisecondsOf(work);
+        const TestPlatform& device = shown->second->platform();
+        const auto timeElsewhere = [&] { return game.server().timeElsewhere(device); };
+        const auto elsewhere = timeElsewhere();
+        const double ms = millisecondsOf(work);
+        return ms - std::chrono::duration<double, std::milli>(timeElsewhere() - elsewhere).count();
+    }
 
     static double millisecondsOf(const Callback& work)
     {
