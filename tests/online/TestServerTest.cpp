@@ -17,12 +17,12 @@ TEST(TestServer, TellsHowLongWhatRunsElsewhereThanOnEachDeviceTook)
     server.join(mine);
     server.join(theirs);
     const QObject alive;
-    theirs.clock.post(&alive, [] { QThread::msleep(30); });
+    theirs.clock.post(&alive, [] { QThread::msleep(50); });
     const auto mineBefore = server.timeElsewhere(mine);
     const auto theirsBefore = server.timeElsewhere(theirs);
     server.runFrames(2);
-    EXPECT_GE(server.timeElsewhere(mine) - mineBefore, 30ms) << "the other device's frame was left out";
-    EXPECT_LT(server.timeElsewhere(theirs) - theirsBefore, 30ms) << "a device's own frame was counted";
+    EXPECT_GE(server.timeElsewhere(mine) - mineBefore, 50ms) << "the other device's frame was left out";
+    EXPECT_LT(server.timeElsewhere(theirs) - theirsBefore, 50ms) << "a device's own frame was counted";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "server/backend/BackEnd.h"
 #include "server/game/Tunnel.h"
+#include "support/Offscreen.h"
 #include "wire/Tunnel.h"
 
 #include <QScopeGuard>
@@ -151,7 +152,9 @@ public:
         const auto pass = [this](const std::string& message) {
             m_down.post([this, bytes = QByteArray::fromStdString(message)] { emit received(bytes); });
         };
-        m_peer = network.game.connect(authorization.toStdString(), {pass, [this] { reportClosed(); }});
+        m_peer = network.serve([&] {
+            return network.game.connect(authorization.toStdString(), {pass, [this] { reportClosed(); }});
+        });
         m_down.post([this] { emit opened(); });
     }
 
@@ -183,7 +186,7 @@ private:
     void leaveServer()
     {
         if (m_network)
-            m_network->game.disconnect(m_peer);
+            m_network->serve([this] { m_network->game.disconnect(m_peer); });
     }
 
     void reportClosed()
@@ -258,10 +261,13 @@ void TestServer::runFrames(int count)
         for (Network::Joined& joined : m_network->joined) {
             if (!joined.clock)
                 continue;
+            // As the device's own `runFrames`. The turns of the event loop serve every device at once, the
+            // shown window's paint included, and so are no one device's.
             const auto start = std::chrono::steady_clock::now();
             const auto served = m_network->serverTime;
-            joined.device->runFrames();
+            joined.device->clock.tick();
             joined.ownTime += std::chrono::steady_clock::now() - start - (m_network->serverTime - served);
+            runPendingEvents();
         }
     }
 }

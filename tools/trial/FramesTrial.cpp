@@ -340,7 +340,13 @@ private:
         }
     }
 
-    void input(Game& game, const Callback& send) override { m_inputMs += ownMillisecondsOf(game, send); }
+    void input(Game& game, const Callback& send) override
+    {
+        // Another player's input is handled on their own device.
+        if (const auto shown = m_shown.find(&game.server()); shown != m_shown.end() && shown->second != &game)
+            return send();
+        m_inputMs += ownMillisecondsOf(game, send);
+    }
 
     /// The time that the shown game on the server of `game` spends on `work`: what its server and the other
     /// players' devices do meanwhile is done on machines of their own in play.
