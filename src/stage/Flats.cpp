@@ -23,14 +23,14 @@ constexpr qsizetype takenInFrameBytes = 2 << 20;
 constexpr qint64 bandPixels = 160'000;
 
 /// Whether the item is drawn alike from one paint to the next for as long as its place and its raster stay,
-/// and it says of any other change: a clip that draws nothing, a picture, a canvas, a text input or one that
-/// tells of its changes.
+/// and it says of any other change: a clip that draws nothing, a picture, a canvas and its repaint patches, a
+/// text input or one that tells of its changes.
 bool drawsPredictably(const QGraphicsItem& item)
 {
     const auto* clip = dynamic_cast<const Clip*>(item.toGraphicsObject());
     return (item.flags() & QGraphicsItem::ItemHasNoContents) || dynamic_cast<const Picture*>(&item) ||
-           dynamic_cast<const Canvas*>(&item) || dynamic_cast<const QGraphicsProxyWidget*>(&item) ||
-           (clip && clip->tellsChanges());
+           dynamic_cast<const Canvas*>(&item) || dynamic_cast<const RepaintPatch*>(&item) ||
+           dynamic_cast<const QGraphicsProxyWidget*>(&item) || (clip && clip->tellsChanges());
 }
 
 template <class Value>

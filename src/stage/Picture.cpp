@@ -516,12 +516,29 @@ void Canvas::redraw()
     update();
 }
 
+RepaintPatch::RepaintPatch(QGraphicsItem& holder, const QRectF& box)
+    : QGraphicsItem(&holder)
+    , m_box(box)
+{}
+
+void RepaintPatch::repaint(const QRectF& box, const QRectF& rect)
+{
+    if (box != m_box) {
+        prepareGeometryChange();
+        m_box = box;
+    }
+    update(rect);
+}
+
 void Canvas::redraw(const std::vector<QRectF>& changed)
 {
     stage().flats().lookChanged(*this);
-    // An item unites all that it asks to have painted in a frame into one rectangle; the scene does not.
-    for (const QRectF& rect : changed)
-        scene()->update(mapRectToScene(rect));
+    // Each rectangle through the same patch as the like one of the last repaint, in the same place as a
+    // rule.
+    while (m_patches.size() < changed.size())
+        m_patches.push_back(new RepaintPatch(*this, box()));
+    for (std::size_t index = 0; index < changed.size(); ++index)
+        m_patches[index]->repaint(box(), changed[index]);
 }
 
 void Canvas::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)

@@ -178,6 +178,25 @@ private:
     std::shared_ptr<Aside> m_aside;
 };
 
+/// Draws nothing, over all of `box` in what holds it: it only has a part of that painted again. An item
+/// unites all that it asks to have painted in a frame into one rectangle, so what is repainted in many places
+/// asks through as many of these. The scene's own repaint of a rectangle would not wait for the items that
+/// moved in the frame: the window would be painted first, and what it showed of them where they were would
+/// stay.
+class RepaintPatch final : public QGraphicsItem {
+public:
+    RepaintPatch(QGraphicsItem& holder, const QRectF& box);
+
+    QRectF boundingRect() const override { return m_box; }
+    void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
+
+    /// Has `rect` painted again, with the rest of what changes in the frame, over `box` now.
+    void repaint(const QRectF& box, const QRectF& rect);
+
+private:
+    QRectF m_box;
+};
+
 /// A clip that is painted afresh whenever it is shown: for a few strokes that change on every frame.
 class Canvas : public Clip {
 public:
@@ -192,6 +211,8 @@ public:
 
 private:
     DrawFunction m_draw;
+    /// One for each rectangle of a partial repaint, so that each is asked for on its own.
+    std::vector<RepaintPatch*> m_patches;
 };
 
 } // namespace brix

@@ -1,4 +1,5 @@
 #include "art/Button.h"
+#include "art/Panel.h"
 #include "art/TextInput.h"
 #include "driver/Game.h"
 #include "stage/StageWindow.h"
@@ -226,22 +227,37 @@ TEST_F(Frame, ASwitchRepaintsOnlyWhereItsMaskMovedAndShowsWhatAWholePaintWould)
             EXPECT_EQ(pixelsFarApart(shown, game.screenshot(), 16), 0);
             repaints.takePixels();
         };
-        services.view.trans([&, colour] { stripes(services.open<CountingScreen>(), colour); });
+        // A panel that begins to slide away once the mask is opening, as a menu's panels may: a tween that
+        // begins after the mask's own.
+        QPointer<Panel> sliding;
+        services.view.trans([&, colour] {
+            Clip& opened = services.open<CountingScreen>();
+            stripes(opened, colour);
+            Panel& panel = opened.add<Panel>({}, QRectF(0, 0, 400, 120));
+            sliding = &panel;
+            sliding->setPos(100, 300);
+        });
         double repainted = 0;
         double last = 0;
         int moved = 0;
+        int slidFrames = 0;
         for (int frame = 0; services.view.isSwitching() && frame < 200; ++frame) {
+            if (sliding && !sliding->isTweening() && !services.stage.isPreparing() && sliding->y() > 0)
+                sliding->tween(1).delay(0.05).y(-200);
             game.runFrames(1);
             runPendingEvents();
             last = repaints.takePixels();
             repainted += last;
             moved += last > 0;
-            // Closing, shut, and opening again.
-            if (frame % 9 == 4) {
+            // Closing, shut, and opening again, and in every frame of the slide.
+            const bool slides = sliding && sliding->isTweening();
+            slidFrames += slides && services.view.isSwitching();
+            if (frame % 9 == 4 || slides) {
                 SCOPED_TRACE(frame);
                 showsAsAWholePaint();
             }
         }
+        EXPECT_GT(slidFrames, 5);
         ASSERT_FALSE(services.view.isSwitching());
         showsAsAWholePaint();
         EXPECT_LT(repainted, 0.5 * moved * windowPixels)

@@ -138,8 +138,8 @@ public:
         : Canvas(parent, QRectF({}, screen), [this](QPainter& painter) { cover(painter); })
     {
         setZValue(1); // Above a notice too, whenever that comes.
-        // Open, it hides nothing and lets the pointer through.
-        setFlag(ItemHasNoContents);
+        // It lets the pointer through. Said to paint nothing while open, it would have what it repaints
+        // dropped and all of it repainted as it opens and closes.
         setDeaf();
     }
 
@@ -148,7 +148,6 @@ public:
     {
         const QPolygonF before = shown();
         m_closed = share;
-        setFlag(ItemHasNoContents, share <= 0);
         // Shut, it hides everything: what is taken away and built behind it need not be painted.
         stage().flats().setShut(*this, share >= 1);
         redraw(changedBetween(before, shown(), box()));
@@ -165,6 +164,8 @@ private:
 
     void cover(QPainter& painter) const
     {
+        if (m_closed <= 0)
+            return; // Open, it hides nothing.
         // Qt fills a large path slowly within a clip of many rectangles: each rectangle repainted is
         // covered on its own, with only what of the shown rectangle lies in it.
         const QRegion* repainted = stage().repainted();
