@@ -457,8 +457,10 @@ bool Flats::makeAhead(const Clip& clip, const QElapsedTimer& spent, qint64 budge
     const int height = flat.raster.height();
     const int rows = static_cast<int>(std::max<qint64>(8, bandPixels / flat.raster.width()));
     // Each band paints every part, clipped to its rows: one begins only where what the last cost still fits,
-    // but for the first of a frame.
-    for (qint64 lastNs = 0; flat.rowsMade < height && spent.nsecsElapsed() + lastNs < budgetNs;) {
+    // but for the first of a frame, which is made however much of the share is spent. On a busy machine the
+    // painting thread may wake so late that it all is, in every frame, and the clip would never be shown.
+    for (qint64 lastNs = 0, bands = 0;
+         flat.rowsMade < height && (bands == 0 || spent.nsecsElapsed() + lastNs < budgetNs); ++bands) {
         const qint64 before = spent.nsecsElapsed();
         makeRows(flat, flat.rowsMade, std::min(height, flat.rowsMade + rows));
         lastNs = spent.nsecsElapsed() - before;

@@ -533,8 +533,8 @@ void RepaintPatch::repaint(const QRectF& box, const QRectF& rect)
 void Canvas::redraw(const std::vector<QRectF>& changed)
 {
     stage().flats().lookChanged(*this);
-    // Each rectangle through the same patch as the like one of the last repaint, in the same place as a
-    // rule.
+    // A patch is made only when more rectangles are wanted than ever before, and kept: a new one has all of
+    // the box repainted.
     while (m_patches.size() < changed.size())
         m_patches.push_back(new RepaintPatch(*this, box()));
     for (std::size_t index = 0; index < changed.size(); ++index)

@@ -1165,6 +1165,27 @@ TEST_F(StageTest, AClipTooLargeToTakeItsRasterInAFrameIsDrawnFlatOnceItIsTaken)
     EXPECT_EQ(strokes, 0) << "its parts were drawn each on its own";
 }
 
+TEST_F(StageTest, AFlatRasterMadeAheadGetsABandInEachFrameThoughTheShareWasSpentBeforeItsTurn)
+{
+    StageWindow window(stage, platform.lifecycle);
+    window.show();
+    runPendingEvents();
+    const QRectF area(-300, -150, 600, 300);
+    Clip& popup = root.add<Clip>({}).at(568, 320);
+    popup.add<Canvas>({}, area, [area](QPainter& painter) { painter.fillRect(area, Qt::darkGreen); });
+    stage.flats().add(popup);
+    popup.setScale(0.5);
+    popup.tween(1).scale(1).ease(Ease::Linear);
+    // As on a busy machine, where the painting thread wakes late in every frame.
+    QElapsedTimer spent;
+    spent.start();
+    QThread::msleep(2);
+    int frames = 1;
+    for (; !stage.flats().makeAhead(popup, spent, 1'000'000) && frames < 50; ++frames)
+        stage.waitForAside();
+    EXPECT_LT(frames, 50) << "never made, and so never shown";
+}
+
 TEST_F(StageTest, APreparedClipHasItsFlatRasterMadeAheadInBandsSoThatTheFrameThatShowsItOnlyCopiesIt)
 {
     StageWindow window(stage, platform.lifecycle);

@@ -136,6 +136,7 @@ TEST_F(Frame, ASwitchBuildsOneTargetAndShutsThePointerOut)
 TEST_F(Frame, ADialogGrowsOpenFromWhenItCanBeShownAndSaysOnceThatItHasOpened)
 {
     game.showWindow(Stage::designSize.toSize());
+    game.settle();
     const SlowDialog& dialog = services.open<SlowDialog>();
     const double shut = dialog.scale();
     game.runUntil([&] { return dialog.isVisible(); }, 5);

@@ -138,8 +138,8 @@ public:
         : Canvas(parent, QRectF({}, screen), [this](QPainter& painter) { cover(painter); })
     {
         setZValue(1); // Above a notice too, whenever that comes.
-        // It lets the pointer through. Said to paint nothing while open, it would have what it repaints
-        // dropped and all of it repainted as it opens and closes.
+        // It lets the pointer through. Said to paint nothing while open, it would have all of itself
+        // repainted each time that changed.
         setDeaf();
     }
 
