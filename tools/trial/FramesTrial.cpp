@@ -185,18 +185,24 @@ public:
         m_painted->takePixels();
         const double windowPixels =
             static_cast<double>(m_surface->window()->width()) * m_surface->window()->height();
-        for (int frame = 0; frame < framesOfAiming; ++frame) {
+        const auto aim = [&](int frame) {
             const double angle = 2 * std::numbers::pi * (frame + 1) / framesOfAiming;
-            const double ms = timed([&] {
-                m_game.moveTo({300 + 220 * std::cos(angle), 350 + 150 * std::sin(angle)});
-            });
+            return timed([&] { m_game.moveTo({300 + 220 * std::cos(angle), 350 + 150 * std::sin(angle)}); });
+        };
+        for (int frame = 0; frame < framesOfAiming; ++frame) {
+            const double ms = aim(frame);
             m_log.aim.push_back(ms);
             m_log.addPlay(ms);
             m_log.aimPainted.push_back(100 * m_painted->takePixels() / windowPixels);
+        }
+        checkPixels();
+        // The same turn again, untimed, and looked at on the way round: a look grabs the whole window twice,
+        // which leaves the next frame to start from cold caches, as no player's frame does.
+        for (int frame = 0; frame < framesOfAiming; ++frame) {
+            aim(frame);
             if ((frame + 1) % std::max(1, framesOfAiming / 3) == 0)
                 checkPixels();
         }
-        checkPixels();
         m_game.release();
 
         Cueist breaker(m_game);
