@@ -208,7 +208,14 @@ void paintItem(QGraphicsItem& item, QPainter& painter, double opacity)
         QStyleOptionGraphicsItem option;
         option.exposedRect = item.boundingRect();
         option.rect = option.exposedRect.toAlignedRect();
-        item.paint(&painter, &option, nullptr);
+        auto* proxy = dynamic_cast<QGraphicsProxyWidget*>(&item);
+        if (QWidget* widget = proxy ? proxy->widget() : nullptr; widget && !widget->isVisible()) {
+            // Kept from sight with what holds it while its raster is made ahead: Qt paints a widget through
+            // its proxy only once it is shown.
+            widget->render(&painter, option.rect.topLeft(), QRegion(option.rect), QWidget::DrawChildren);
+        } else {
+            item.paint(&painter, &option, nullptr);
+        }
         painter.restore();
     }
     paintParts(item, painter, opacity, false);
@@ -436,9 +443,9 @@ bool Flats::makeAhead(const Clip& clip, const QElapsedTimer& spent, qint64 budge
     const auto peak = m_stage.tweener().peakScale(clip);
     const auto placement = peak ? placementOf(clip, *peak) : std::nullopt;
     const auto look = lookOf(clip);
-    // Parts that move, or a clip that does, would have it made again and again; a widget is not painted
-    // while the clip is hidden. Those are left to the frame that shows the clip.
-    if (!placement || !look || m_stage.tweener().isTweeningWithin(clip) || holdsWidget(clip) ||
+    // Parts that move, or a clip that does, would have it made again and again: those are left to the frame
+    // that shows the clip.
+    if (!placement || !look || m_stage.tweener().isTweeningWithin(clip) ||
         (flat.makingLook && (flat.makingLook != look || !placement->isLike(flat.placement)))) {
         flat.makingLook.reset();
         return true;

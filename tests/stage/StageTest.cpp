@@ -21,6 +21,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -1196,7 +1197,7 @@ TEST_F(StageTest, APreparedClipHasItsFlatRasterMadeAheadInBandsSoThatTheFrameTha
     QColor colour = Qt::darkGreen;
     const QRectF area(-500, -280, 1000, 560);
     // Each band of its raster costs two milliseconds, so that a frame's share of three has room for one.
-    const auto addPopup = [&](Clip& parent) -> Clip& {
+    const auto addPopup = [&](Clip& parent, const std::function<void(Clip&)>& addMore = {}) -> Clip& {
         Clip& popup = parent.add<Clip>({}).at(568, 320);
         popup.add<Canvas>({}, area, [this, area, &strokes, &intoRaster, &colour](QPainter& painter) {
             ++strokes;
@@ -1204,6 +1205,8 @@ TEST_F(StageTest, APreparedClipHasItsFlatRasterMadeAheadInBandsSoThatTheFrameTha
             QThread::msleep(2);
             painter.fillRect(area, colour);
         });
+        if (addMore)
+            addMore(popup);
         stage.flats().add(popup);
         popup.setScale(0.5);
         popup.tween(1).scale(1).ease(Ease::Linear);
@@ -1268,20 +1271,57 @@ TEST_F(StageTest, APreparedClipHasItsFlatRasterMadeAheadInBandsSoThatTheFrameTha
     EXPECT_EQ(intoRaster, slid);
     sliding.remove();
 
-    // Nor one that holds a widget, which Qt does not paint while the popup is hidden.
-    Clip& withInput = addPopup(root);
-    auto* proxy = new QGraphicsProxyWidget(&withInput);
-    proxy->setWidget(new QLineEdit("chalk and cue"));
-    stage.embedWidget(*proxy);
-    const int madeWithInput = intoRaster;
-    for (int frame = 0; frame < 10 && !withInput.isVisible(); ++frame) {
+    // One that holds a widget, which is hidden with it and which Qt paints only once it is shown, is made
+    // ahead with the widget in it.
+    // As a text input's, which leaves it to the popup's raster while the popup is drawn flat.
+    struct Proxy final : QGraphicsProxyWidget {
+        using QGraphicsProxyWidget::QGraphicsProxyWidget;
+        void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override
+        {
+            if (!dynamic_cast<Clip&>(*parentItem()).stage().flats().isDrawnFlat(*this))
+                QGraphicsProxyWidget::paint(painter, option, widget);
+        }
+    };
+    QGraphicsProxyWidget* proxy = nullptr;
+    Clip& withInput = addPopup(root, [&](Clip& popup) {
+        proxy = new Proxy(&popup);
+        auto* line = new QLineEdit("chalk and cue");
+        line->setFrame(false);
+        QPalette colours;
+        colours.setColor(QPalette::Base, Qt::white);
+        colours.setColor(QPalette::Text, Qt::black);
+        line->setPalette(colours);
+        proxy->setWidget(line);
+        stage.embedWidget(*proxy);
+        proxy->setGeometry(QRectF(-200, -20, 400, 40));
+    });
+    ASSERT_FALSE(proxy->widget()->isVisible());
+    int madeWithInput = intoRaster;
+    for (int frame = 0; frame < 30 && !withInput.isVisible(); ++frame) {
+        madeWithInput = intoRaster;
         platform.runFrames(1);
         stage.waitForAside();
-        if (!withInput.isVisible()) {
-            EXPECT_EQ(intoRaster, madeWithInput) << "made ahead without its widget";
+    }
+    ASSERT_TRUE(withInput.isVisible());
+    EXPECT_GT(madeWithInput, slid) << "not made ahead";
+    EXPECT_EQ(intoRaster, madeWithInput) << "the frame that showed it made its raster";
+    ASSERT_TRUE(stage.flats().isDrawnFlat(*proxy));
+    // The input's white well, and its dark text.
+    const QImage input = QApplication::primaryScreen()
+                             ->grabWindow(window.winId())
+                             .toImage()
+                             .copy(withInput.mapRectToScene(proxy->geometry()).toRect());
+    int white = 0;
+    int dark = 0;
+    for (int y = 0; y < input.height(); ++y) {
+        for (int x = 0; x < input.width(); ++x) {
+            const QColor pixel = input.pixelColor(x, y);
+            white += pixel == Qt::white;
+            dark += pixel.lightness() < 128;
         }
     }
-    EXPECT_TRUE(withInput.isVisible());
+    EXPECT_GT(white, input.width() * input.height() / 2) << "drawn without its widget";
+    EXPECT_GT(dark, 20) << "drawn without its text";
 }
 
 TEST_F(StageTest, APreparedClipIsDrawnFlatFromItsFirstFrameThoughItsLastPictureCameInIt)
