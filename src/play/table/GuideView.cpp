@@ -36,12 +36,25 @@ QImage crossSection(const QColor& color, double pixelsPerUnit)
     return section;
 }
 
+} // namespace
+
 /// As a stretched picture, which is several times cheaper than a long antialiased stroke.
-void drawLine(QPainter& painter, const Segment& segment, const QColor& color)
+void GuideView::drawLine(QPainter& painter, const Segment& segment, const QColor& color) const
 {
     const QLineF line(toPoint(segment.from), toPoint(segment.to));
     const double pixelsPerUnit = painter.deviceTransform().m11();
-    const QImage section = crossSection(color, pixelsPerUnit);
+    // Each piece of each line draws one, in every frame that it moves.
+    auto made = std::ranges::find_if(m_sections, [&](const Section& section) {
+        return section.color == color && section.pixelsPerUnit == pixelsPerUnit;
+    });
+    if (made == m_sections.end()) {
+        if (m_sections.size() >= 8)
+            m_sections.clear();
+        made = m_sections.insert(
+            m_sections.end(),
+            {.color = color, .pixelsPerUnit = pixelsPerUnit, .image = crossSection(color, pixelsPerUnit)});
+    }
+    const QImage& section = made->image;
     const double width = section.height() / pixelsPerUnit;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -51,13 +64,7 @@ void drawLine(QPainter& painter, const Segment& segment, const QColor& color)
     painter.restore();
 }
 
-QRectF extentOfGhost(const GuideDrawing& drawing)
-{
-    if (!drawing.ghost)
-        return {};
-    const double size = 2 * drawing.ghost->radius + edgeWidth;
-    return centredBox(size, size).translated(toPoint(drawing.ghost->centre));
-}
+namespace {
 
 /// From the middle of the wedge's base to its tip.
 QLineF spineOf(const std::array<Vec2, 3>& wedge)
@@ -70,9 +77,12 @@ QLineF spineOf(const std::array<Vec2, 3>& wedge)
 GuideView::GuideView(Clip& parent)
     : Clip(parent)
     , m_lineLayer(add<Clip>({}))
-    , m_ghost(add<Canvas>({}, QRectF(), [this](QPainter& painter) { drawGhost(painter); }))
+    , m_ghost(add<Picture>({}, QRectF(), DrawFunction()))
     , m_wedge(add<Band>({}, [this](QPainter& painter, const QLineF&) { drawWedge(painter); }))
-{}
+{
+    // It glides with the aim.
+    m_ghost.setSubPixel();
+}
 
 void GuideView::mirror(const GuideDrawing& drawing)
 {
@@ -117,17 +127,25 @@ void GuideView::mirror(const GuideDrawing& drawing)
         // A wedge clipped to nothing at the object ball still turns its base.
         m_wedge.redraw();
     }
-    m_ghost.setBox(extentOfGhost(drawing));
-    m_ghost.redraw();
+    m_ghost.setVisible(drawing.ghost.has_value());
+    if (const auto& ghost = drawing.ghost)
+        showGhost(ghost->radius, color, toPoint(ghost->centre));
 }
 
-void GuideView::drawGhost(QPainter& painter) const
+void GuideView::showGhost(double radius, const QColor& color, QPointF centre)
 {
-    if (const auto& ghost = m_drawing.ghost) {
-        const QColor color = colorOf(m_drawing.pen);
-        strokeCircle(painter, toPoint(ghost->centre), ghost->radius, edgeColor, edgeWidth);
-        strokeCircle(painter, toPoint(ghost->centre), ghost->radius, color, lineWidth);
+    // A ring drawn once for each colour and size, and moved.
+    if (std::exchange(m_ghostLook, std::pair(radius, color.rgba())) != std::pair(radius, color.rgba())) {
+        const double size = 2 * radius + edgeWidth;
+        m_ghost.setBox(centredBox(size, size));
+        m_ghost.setDrawing(
+            [radius, color](QPainter& painter) {
+                strokeCircle(painter, {}, radius, edgeColor, edgeWidth);
+                strokeCircle(painter, {}, radius, color, lineWidth);
+            },
+            QString("ghost %1 %2").arg(radius).arg(color.rgba(), 8, 16, QChar('0')));
     }
+    m_ghost.setPos(centre);
 }
 
 void GuideView::drawWedge(QPainter& painter) const

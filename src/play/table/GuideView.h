@@ -20,14 +20,24 @@ private:
         QColor color;
     };
 
-    void drawGhost(QPainter& painter) const;
+    /// A cut across a line, as many device pixels tall as its dark edge at a scale.
+    struct Section {
+        QColor color;
+        double pixelsPerUnit;
+        QImage image;
+    };
+
+    void drawLine(QPainter& painter, const Segment& segment, const QColor& color) const;
+    void showGhost(double radius, const QColor& color, QPointF centre);
     void drawWedge(QPainter& painter) const;
 
     GuideDrawing m_drawing;
     Clip& m_lineLayer;
     std::vector<Line> m_lines;
+    mutable std::vector<Section> m_sections;
     /// Above the lines, the wedge above the ghost ball.
-    Canvas& m_ghost;
+    Picture& m_ghost;
+    std::optional<std::pair<double, QRgb>> m_ghostLook;
     Band& m_wedge;
 };
 
