@@ -137,10 +137,10 @@ Stage::Stage(Clock& clock, QSizeF size, Language language)
         tweening.start();
         m_flats.repaintRestingWidgets();
         m_tweener.advance();
-        // A frame that built a screen in a timer or a tween, or that paints much, has less time for the rest.
-        // What a frame's timers and tweens build it paints too, and that paint is larger than the last: it is
-        // reckoned at no less than they took.
-        const qint64 beforeNs = clock.timersSpentNs() + tweening.nsecsElapsed();
+        // A frame that built a screen in a timer, a tween or a tap that came before it, or that paints much,
+        // has less time for the rest. What they build it paints too, and that paint is larger than the last:
+        // it is reckoned at no less than they took.
+        const qint64 beforeNs = clock.timersSpentNs() + tweening.nsecsElapsed() + std::exchange(m_inputNs, 0);
         const qint64 othersNs = beforeNs + std::max(std::exchange(m_lastPaintNs, 0), beforeNs);
         m_aheadSpentNs = prepareBudgetNs - std::clamp(frameWorkNs - othersNs, leastShareNs, prepareBudgetNs);
         prepareSome(beforeNs);
@@ -435,6 +435,9 @@ void Stage::movePointer(QPointF point)
 
 void Stage::press(QPointF point)
 {
+    QElapsedTimer handling;
+    handling.start();
+    const auto counted = qScopeGuard([&] { m_inputNs += handling.nsecsElapsed(); });
     m_pointerDown = true;
     m_pressPoint = point;
     m_heldControl = controlAt(point);
@@ -447,6 +450,9 @@ void Stage::press(QPointF point)
 
 void Stage::release(QPointF point)
 {
+    QElapsedTimer handling;
+    handling.start();
+    const auto counted = qScopeGuard([&] { m_inputNs += handling.nsecsElapsed(); });
     m_pointerDown = false;
     m_pointer = point;
     if (Clip* held = std::exchange(m_heldControl, nullptr))

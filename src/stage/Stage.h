@@ -159,8 +159,9 @@ private:
     std::vector<QPointer<Picture>> m_awaiting;
     /// Spent on rasterising ahead since the frame began.
     qint64 m_aheadSpentNs = 0;
-    /// How long the window's paints since the last frame took.
+    /// How long the window's paints since the last frame took, and the pointer's presses and releases.
     qint64 m_lastPaintNs = 0;
+    qint64 m_inputNs = 0;
     bool m_paintingWindow = false;
     const QRegion* m_repainted = nullptr;
     bool m_paintingWhole = false;

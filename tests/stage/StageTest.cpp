@@ -22,6 +22,7 @@
 #include <atomic>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -473,21 +474,37 @@ TEST_F(StageTest, APreparedClipComesInWholeAfterAFewPicturesAFrame)
     EXPECT_EQ(cardsDrawn, 1) << "painting drew them again";
 }
 
-TEST_F(StageTest, AFrameThatBuildsInItsTimersMakesLessAheadForThePaintOfWhatItBuilt)
+TEST_F(StageTest, AFrameThatBuildsInItsTimersOrATapMakesLessAheadForThePaintOfWhatItBuilt)
 {
     StageWindow window(stage, platform.lifecycle);
     window.show();
-    int made = 0;
-    Clip& popup = root.add<Clip>({});
-    stage.prepare({&popup}, popup, [] {});
-    for (int index = 0; index < 20; ++index)
-        popup.add<Picture>({}, QRectF(index * 20, 100, 20, 20),
-                           slowFill({index * 20.0, 100, 20, 20}, Qt::green, 1, made));
     // Building for 4 ms leaves the frame 6 for the paint of what was built, and what is made ahead.
-    const Timer building = popup.every(Clock::frameMs, [] { QThread::msleep(4); });
-    platform.runFrames(1);
-    EXPECT_GE(made, 1) << "something is made ahead however long the frame works";
-    EXPECT_LE(made, 2);
+    for (const bool inATap : {false, true}) {
+        SCOPED_TRACE(inATap ? "built in a tap" : "built in a timer");
+        int made = 0;
+        Clip& popup = root.add<Clip>({});
+        stage.prepare({&popup}, popup, [] {});
+        for (int index = 0; index < 20; ++index)
+            popup.add<Picture>({}, QRectF(index * 20, 100, 20, 20),
+                               slowFill({index * 20.0, 100, 20, 20}, Qt::green, 1, made));
+        Clip& button = root.add<Clip>({});
+        button.setBox({0, 0, 50, 50});
+        QObject::connect(&button, &Clip::released, [] { QThread::msleep(4); });
+        std::optional<Timer> building;
+        if (inATap) {
+            stage.press({10, 10});
+            stage.release({10, 10});
+        } else {
+            building = popup.every(Clock::frameMs, [] { QThread::msleep(4); });
+        }
+        platform.runFrames(1);
+        EXPECT_GE(made, 1) << "something is made ahead however long the frame works";
+        EXPECT_LE(made, 2);
+        building.reset();
+        button.remove();
+        popup.remove();
+        platform.runFrames(1);
+    }
 }
 
 TEST_F(StageTest, APreparedClipHasTheFrameThatShowsItToItself)
