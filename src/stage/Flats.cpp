@@ -242,6 +242,7 @@ void Flats::repaintRestingWidgets()
 
 void Flats::refresh()
 {
+    ++m_paints;
     refreshHidden();
     refreshBeneath();
     std::erase_if(m_flats, [](const Flat& flat) { return !flat.clip || flat.clip->isRemoved(); });
@@ -453,12 +454,51 @@ bool Flats::makeAhead(const Clip& clip, const QElapsedTimer& spent, qint64 budge
     if (look == flat.look && placement->isLike(flat.placement) &&
         flat.raster.size() == placement->pixels.size())
         return true;
-    if (!takeMemory(flat, placement->pixels.size()))
+    return makeBands(flat, *placement, *look, spent, budgetNs);
+}
+
+void Flats::makeAtRest(const QElapsedTimer& spent, qint64 budgetNs)
+{
+    for (Flat& flat : m_flats) {
+        if (spent.nsecsElapsed() >= budgetNs)
+            return;
+        Clip* clip = flat.clip;
+        // Shown whole and still, as one that has grown open, or whose raster was given up as it grew. Where
+        // a widget's caret and selection may change with nothing to tell, the raster is made as it shrinks.
+        if (!clip || clip->isRemoved() || flat.shown || flat.resting || flat.givenUp ||
+            m_stage.tweener().peakScale(*clip) || !clip->isVisible() || clip->effectiveOpacity() < 1 ||
+            m_stage.tweener().isTweeningWithin(*clip) || holdsWidget(*clip)) {
+            flat.restingLook.reset();
+            flat.restingPaints = -1;
+            continue;
+        }
+        // Where the window has not been painted since, nothing in it has changed.
+        const bool unpainted = std::exchange(flat.restingPaints, m_paints) == m_paints;
+        if (unpainted && flat.restingLook == flat.look)
+            continue;
+        const auto look = lookOf(*clip);
+        // Parts that change in every frame, such as a counter that ticks, would have it made only to drop it.
+        if (!look || look != std::exchange(flat.restingLook, look) || look == flat.look)
+            continue;
+        // As large as it stands, where its shrinking begins.
+        const auto placement = placementOf(*clip, clip->scale());
+        if (!placement)
+            continue;
+        if (flat.makingLook && (flat.makingLook != look || !placement->isLike(flat.placement)))
+            flat.makingLook.reset();
+        makeBands(flat, *placement, *look, spent, budgetNs);
+    }
+}
+
+bool Flats::makeBands(Flat& flat, const Placement& placement, std::size_t look, const QElapsedTimer& spent,
+                      qint64 budgetNs)
+{
+    if (!takeMemory(flat, placement.pixels.size()))
         return flat.givenUp;
     if (!flat.makingLook) {
         flat.look.reset();
         flat.makingLook = look;
-        flat.placement = *placement;
+        flat.placement = placement;
         flat.rowsMade = 0;
     }
     const int height = flat.raster.height();
@@ -580,6 +620,8 @@ void Flats::lookChanged(const QGraphicsItem& part)
         // What is made ahead already shows what was.
         flat.look.reset();
         flat.makingLook.reset();
+        flat.restingLook.reset();
+        flat.restingPaints = -1;
     }
 }
 

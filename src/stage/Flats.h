@@ -57,6 +57,11 @@ public:
     /// frame that shows it, some rows at a time until `spent` reaches `budgetNs`, so that the frame that
     /// shows it only copies it. True once it is made, or is not to be made ahead, as when its parts move.
     bool makeAhead(const Clip& clip, const QElapsedTimer& spent, qint64 budgetNs);
+    /// Between frames, for each clip at rest whose parts have changed since its raster was made and kept
+    /// still since the frame before: makes its raster again, some rows at a time until `spent` reaches
+    /// `budgetNs`, so that it shrinks shut from a raster made ahead, as it grew open, rather than one made
+    /// in the frame that begins it.
+    void makeAtRest(const QElapsedTimer& spent, qint64 budgetNs);
 
     /// For a clip over all of the window that fades in and out, as a dimmer does, which repaints the window
     /// whole in each frame of its fade. Meanwhile what lies beneath it is painted from one raster of the
@@ -119,6 +124,10 @@ private:
         /// What they look like in the raster being made ahead, and how many of its rows are made.
         std::optional<std::size_t> makingLook;
         int rowsMade = 0;
+        /// What they looked like at a frame while the clip was at rest, and how many paints of the window
+        /// there had been by then.
+        std::optional<std::size_t> restingLook;
+        int restingPaints = -1;
         /// What they looked like at the last paint, and where they stood.
         std::optional<std::size_t> seen;
         std::optional<std::size_t> seenPlaces;
@@ -173,6 +182,10 @@ private:
     /// Finds what lies beneath the shut curtain, if any, for this paint.
     void refreshHidden();
     void make(Flat& flat, const Placement& placement);
+    /// Makes the raster at that placement, as the parts look now, in bands until `spent` reaches `budgetNs`,
+    /// the first however much of it is spent; true once it is made, or given up.
+    bool makeBands(Flat& flat, const Placement& placement, std::size_t look, const QElapsedTimer& spent,
+                   qint64 budgetNs);
     /// Draws the parts into the rows of the raster from `from` up to `to`, where it is placed already.
     void makeRows(Flat& flat, int from, int to);
     /// Draws the clip's parts on their own from the next paint.
@@ -189,6 +202,8 @@ private:
     std::vector<QPointer<Clip>> m_veils;
     Beneath m_beneath;
     bool m_makingBeneath = false;
+    /// Paints of the window so far.
+    int m_paints = 0;
     QPointer<Clip> m_curtain;
     /// What lies beneath the shut curtain in this paint, as the lowest items that hold it all.
     std::vector<const QGraphicsItem*> m_hidden;

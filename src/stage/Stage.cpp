@@ -145,6 +145,13 @@ Stage::Stage(Clock& clock, QSizeF size, Language language)
         m_aheadSpentNs = prepareBudgetNs - std::clamp(frameWorkNs - othersNs, leastShareNs, prepareBudgetNs);
         prepareSome(beforeNs);
         rasteriseAwaited(false);
+        // What is left of the share remakes the raster of a popup at rest whose parts have changed.
+        if (m_preparing.empty()) {
+            QElapsedTimer spent;
+            spent.start();
+            m_flats.makeAtRest(spent, prepareBudgetNs - m_aheadSpentNs);
+            m_aheadSpentNs += spent.nsecsElapsed();
+        }
     });
 }
 

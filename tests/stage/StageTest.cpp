@@ -1052,9 +1052,11 @@ TEST_F(StageTest, AClipDrawnFlatIsCopiedWholeWhileItGrowsUntilAPartChanges)
         painter.drawEllipse(QRectF(-97.4, -47.7, 20, 20));
     });
     int strokes = 0;
+    int intoRaster = 0;
     QColor tint = Qt::blue;
-    Canvas& canvas = popup.add<Canvas>({}, QRectF(20, -50, 80, 80), [&strokes, &tint](QPainter& painter) {
+    Canvas& canvas = popup.add<Canvas>({}, QRectF(20, -50, 80, 80), [&](QPainter& painter) {
         ++strokes;
+        intoRaster += stage.flats().beingMade() != nullptr;
         painter.fillRect(QRectF(20, -50, 80, 80), tint);
     });
     stage.flats().add(popup);
@@ -1094,15 +1096,24 @@ TEST_F(StageTest, AClipDrawnFlatIsCopiedWholeWhileItGrowsUntilAPartChanges)
     EXPECT_EQ(pixelsFarApart(showing(), window.grab().toImage()), 0);
     EXPECT_GT(strokes, 0) << "at rest, its parts are drawn on their own";
 
-    // A part that changes at rest paints itself, and the rest of what the window shows holds. Shrinking, the
-    // popup shows it as it is now.
-    tint = Qt::yellow;
-    canvas.redraw();
-    platform.runFrames(2);
+    // A part that changes at rest paints itself, and the rest of what the window shows holds. While it
+    // changes in every frame, the raster is left as it is; once it keeps still, the raster is made again
+    // between frames, so that shrinking, the popup shows it as it is now, and no frame of that makes it.
+    const int madeAtRest = intoRaster;
+    for (const QColor colour : {Qt::cyan, Qt::gray, Qt::yellow}) {
+        tint = colour;
+        canvas.redraw();
+        platform.runFrames(1);
+    }
+    EXPECT_EQ(intoRaster, madeAtRest) << "made again while a part changed in every frame";
     EXPECT_EQ(pixelsFarApart(showing(), window.grab().toImage()), 0);
     EXPECT_EQ(showing().pixelColor(popup.mapToScene(QPointF(60, -10)).toPoint()), QColor(Qt::yellow));
+    platform.runFrames(2);
+    EXPECT_GT(intoRaster, madeAtRest) << "not made again at rest";
+    const int made = intoRaster;
     popup.tween(0.2).scale(0.5);
     platform.runFrames(3);
+    EXPECT_EQ(intoRaster, made) << "made in the frames that shrink it";
     EXPECT_EQ(shown({60, -10}), QColor(Qt::yellow)) << "shrunk as it was";
     platform.runSeconds(0.3);
     EXPECT_EQ(pixelsFarApart(showing(), window.grab().toImage()), 0)
@@ -1145,6 +1156,12 @@ TEST_F(StageTest, AClipDrawnFlatIsCopiedWholeWhileItGrowsUntilAPartChanges)
         square.setY(0);
         platform.runSeconds(0.5);
     }
+    // Its raster given up as it grew, it shrinks shut from one made at rest.
+    platform.runFrames(3);
+    const int madeBeforeShrinking = intoRaster;
+    popup.tween(0.2).scale(0.5);
+    platform.runFrames(3);
+    EXPECT_EQ(intoRaster, madeBeforeShrinking) << "made in the frames that shrink it";
 
     // One that goes while it is drawn flat is let go, whatever changes before the next paint.
     grow();
