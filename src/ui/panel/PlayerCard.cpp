@@ -70,7 +70,8 @@ void PlayerCard::fill(const Text& name, const Text& level)
 Tween& PlayerCard::crown()
 {
     m_behind.setDeaf();
-    m_behind.add<Emblem>({}, EmblemKind::Rays, 2 * shineRadius);
+    // It grows in with the card that it crowns, drawn unsmoothed until it comes to rest.
+    m_behind.add<Emblem>({}, EmblemKind::Rays, 2 * shineRadius)->setCoarseWhileScaling();
     Picture& shine = m_behind.add<Picture>("shine", centredBox(2 * shineRadius, 2 * shineRadius), drawShine);
     // It turns every frame, and is too faint to show steps.
     shine.setCoarseWhileScaling();
