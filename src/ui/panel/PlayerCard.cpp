@@ -9,6 +9,8 @@
 #include "ui/widget/Avatar.h"
 #include "ui/widget/PlayerParts.h"
 
+#include <memory>
+
 namespace brix {
 namespace {
 
@@ -72,11 +74,24 @@ Tween& PlayerCard::crown()
     m_behind.setDeaf();
     // It grows in with the card that it crowns, drawn unsmoothed until it comes to rest.
     m_behind.add<Emblem>({}, EmblemKind::Rays, 2 * shineRadius)->setCoarseWhileScaling();
-    Picture& shine = m_behind.add<Picture>("shine", centredBox(2 * shineRadius, 2 * shineRadius), drawShine);
-    // It turns every frame, and is too faint to show steps.
+    // It turns every frame, and is too faint to show steps. All its light lies within the circle in its box:
+    // turned within that box, only the box is painted again in each frame, not the upright one around the
+    // turned box, which is twice as large.
+    const QRectF shineBox = centredBox(2 * shineRadius, 2 * shineRadius);
+    Picture& shine = m_behind.add<Picture>({}, shineBox, drawShine);
     shine.setCoarseWhileScaling();
     shine.setResolution(0.5);
-    shine.onFrame([&shine] { shine.setRotation(std::fmod(shine.rotation() + shineDegreesPerFrame, 360)); });
+    shine.setPaintedElsewhere();
+    auto degrees = std::make_shared<double>(0);
+    Canvas& turning = m_behind.add<Canvas>("shine", shineBox, [&shine, shineBox, degrees](QPainter& painter) {
+        painter.setClipRect(shineBox, Qt::IntersectClip);
+        painter.rotate(*degrees);
+        shine.paintOn(painter);
+    });
+    turning.onFrame([&turning, degrees] {
+        *degrees = std::fmod(*degrees + shineDegreesPerFrame, 360);
+        turning.redraw();
+    });
 
     Button& banner = add<Button>("winner", Text{"Winner", "获胜"}, ButtonStyle{Tone::Brass, 170, 40});
     banner.setGlyph(glyph::crown);
