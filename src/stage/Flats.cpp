@@ -478,7 +478,9 @@ void Flats::makeAtRest(const QElapsedTimer& spent, qint64 budgetNs)
             continue;
         const auto look = lookOf(*clip);
         // Parts that change in every frame, such as a counter that ticks, would have it made only to drop it.
-        if (!look || look != std::exchange(flat.restingLook, look) || look == flat.look)
+        // It is made in a frame that follows one that painted nothing: in one that follows a paint, something
+        // may still be coming in, whose frames have no time to spare.
+        if (!look || look != std::exchange(flat.restingLook, look) || look == flat.look || !unpainted)
             continue;
         // As large as it stands, where its shrinking begins.
         const auto placement = placementOf(*clip, clip->scale());

@@ -58,9 +58,9 @@ public:
     /// shows it only copies it. True once it is made, or is not to be made ahead, as when its parts move.
     bool makeAhead(const Clip& clip, const QElapsedTimer& spent, qint64 budgetNs);
     /// Between frames, for each clip at rest whose parts have changed since its raster was made and kept
-    /// still since the frame before: makes its raster again, some rows at a time until `spent` reaches
-    /// `budgetNs`, so that it shrinks shut from a raster made ahead, as it grew open, rather than one made
-    /// in the frame that begins it.
+    /// still since the frame before, which painted nothing: makes its raster again, some rows at a time until
+    /// `spent` reaches `budgetNs`, so that it shrinks shut from a raster made ahead, as it grew open, rather
+    /// than one made in the frame that begins it.
     void makeAtRest(const QElapsedTimer& spent, qint64 budgetNs);
 
     /// For a clip over all of the window that fades in and out, as a dimmer does, which repaints the window

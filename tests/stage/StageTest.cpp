@@ -1108,6 +1108,12 @@ TEST_F(StageTest, AClipDrawnFlatIsCopiedWholeWhileItGrowsUntilAPartChanges)
     EXPECT_EQ(intoRaster, madeAtRest) << "made again while a part changed in every frame";
     EXPECT_EQ(pixelsFarApart(showing(), window.grab().toImage()), 0);
     EXPECT_EQ(showing().pixelColor(popup.mapToScene(QPointF(60, -10)).toPoint()), QColor(Qt::yellow));
+    // Nor while something else is painted in every frame.
+    for (int frame = 0; frame < 3; ++frame) {
+        aside.redraw();
+        platform.runFrames(1);
+    }
+    EXPECT_EQ(intoRaster, madeAtRest) << "made again in a frame that followed a paint";
     platform.runFrames(2);
     EXPECT_GT(intoRaster, madeAtRest) << "not made again at rest";
     const int made = intoRaster;
