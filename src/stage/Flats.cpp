@@ -245,7 +245,12 @@ void Flats::refresh()
     ++m_paints;
     refreshHidden();
     refreshBeneath();
-    std::erase_if(m_flats, [](const Flat& flat) { return !flat.clip || flat.clip->isRemoved(); });
+    std::erase_if(m_flats, [this](Flat& flat) {
+        if (flat.clip && !flat.clip->isRemoved())
+            return false;
+        letGo(flat.raster, flat.taking);
+        return true;
+    });
     for (Flat& flat : m_flats) {
         Clip& clip = *flat.clip;
         if (flat.resting && flat.copiedWhole)
@@ -379,10 +384,9 @@ bool Flats::takeMemory(Flat& flat, QSize size)
     }
     if (flat.raster.size() == size && !flat.raster.isNull())
         return true;
-    flat.raster = {};
+    letGo(flat.raster, flat.taking);
     flat.look.reset();
     flat.makingLook.reset();
-    flat.taking.reset();
     const auto take = [size] { return takenRaster(size, QImage::Format_ARGB32_Premultiplied); };
     if (4 * static_cast<qsizetype>(size.width()) * size.height() <= takenInFrameBytes) {
         flat.raster = take();
@@ -525,10 +529,17 @@ void Flats::giveUp(Flat& flat)
 {
     drop(flat);
     flat.givenUp = true;
-    flat.raster = {};
-    flat.taking.reset();
+    letGo(flat.raster, flat.taking);
     flat.look.reset();
     flat.makingLook.reset();
+}
+
+void Flats::letGo(QImage& raster, std::shared_ptr<Taking>& taking)
+{
+    m_stage.letGo(std::move(raster));
+    if (taking && taking->taken.load(std::memory_order_acquire))
+        m_stage.letGo(std::move(taking->raster));
+    taking.reset();
 }
 
 void Flats::drop(Flat& flat)
@@ -695,6 +706,7 @@ void Flats::refreshBeneath()
             look.reset();
     }
     if (!look || veil != beneath.veil) {
+        letGo(beneath.raster, beneath.taking);
         beneath = {};
         beneath.veil = veil;
         if (!look)
@@ -727,7 +739,7 @@ bool Flats::takeBeneathMemory(QSize size)
     }
     if (beneath.raster.size() == size)
         return true;
-    beneath.raster = {};
+    m_stage.letGo(std::move(beneath.raster));
     beneath.taking = std::make_shared<Taking>();
     beneath.taking->size = size;
     // A raster of the window takes a frame several milliseconds to take.

@@ -193,7 +193,9 @@ private:
     /// As `drop`, where the window shows what the parts would: nothing is painted again.
     static void handOver(Flat& flat);
     /// As `drop`, until the tween ends, and lets the raster go.
-    static void giveUp(Flat& flat);
+    void giveUp(Flat& flat);
+    /// Lets the raster go, and the one being taken for it, on a thread aside where they are large.
+    void letGo(QImage& raster, std::shared_ptr<Taking>& taking);
 
     Stage& m_stage;
     std::vector<Flat> m_flats;

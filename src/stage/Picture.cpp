@@ -151,6 +151,19 @@ void Picture::setOpaqueWithin(const QRectF& opaque)
     stage().addCover(*this, opaque);
 }
 
+Picture::~Picture()
+{
+    stage().letGo(std::move(m_raster));
+    letBandsGo();
+}
+
+void Picture::letBandsGo()
+{
+    if (m_banding)
+        stage().letGo(std::move(m_banding->raster));
+    m_banding.reset();
+}
+
 void Picture::setPaintedElsewhere()
 {
     m_paintedElsewhere = true;
@@ -162,8 +175,8 @@ void Picture::redraw()
     // A drawing made aside would hold up the paint that needs it: what was shown stays until it is done.
     m_standIn = m_drawnAside && m_draw && m_painted && isVisible() && !m_raster.isNull();
     if (!m_standIn)
-        m_raster = {};
-    m_banding.reset();
+        stage().letGo(std::move(m_raster));
+    letBandsGo();
     m_aside.reset();
     stage().awaitRaster(*this);
     update();
@@ -281,7 +294,7 @@ Picture::Progress Picture::prepareRasterSome(const QElapsedTimer& spent, qint64 
     if (!shared && m_drawnAside && m_draw)
         return prepareAside(*wanted) ? Progress::Made : Progress::Aside;
     if (shared || static_cast<qint64>(wanted->pixels.width()) * wanted->pixels.height() <= smallPixels) {
-        m_banding.reset();
+        letBandsGo();
         prepareRaster();
         return Progress::Made;
     }
@@ -322,6 +335,7 @@ Picture::Progress Picture::prepareRasterSome(const QElapsedTimer& spent, qint64 
         banding.rowsDone += std::min(rows, rowsLeft);
     }
 
+    stage().letGo(std::move(m_raster));
     m_raster = std::move(banding.raster);
     m_standIn = false;
     m_rasterScale = scale;
@@ -366,6 +380,7 @@ bool Picture::prepareAside(const Wanted& wanted)
     }
     if (!m_aside->done.load(std::memory_order_acquire))
         return false;
+    stage().letGo(std::move(m_raster));
     m_raster = std::move(m_aside->raster);
     m_standIn = false;
     m_rasterScale = m_aside->scale;
@@ -400,7 +415,7 @@ bool Picture::makeRaster(const QTransform& toPixels, bool inWindow)
             return true;
         }
         m_standIn = false;
-        m_raster = {};
+        stage().letGo(std::move(m_raster));
     }
     if (const double scale = shownScale * restingZoom() * m_resolution; !areClose(m_rasterScale, scale)) {
         // Rasterising a large picture anew would hold up the frame: the old raster is stretched until the
@@ -410,13 +425,14 @@ bool Picture::makeRaster(const QTransform& toPixels, bool inWindow)
             return true;
         }
         m_rasterScale = scale;
-        m_raster = {};
+        stage().letGo(std::move(m_raster));
     }
     const QRect pixels =
         QTransform::fromScale(m_rasterScale, m_rasterScale).mapRect(boundingRect()).toAlignedRect();
     if (m_raster.isNull() || pixels != m_rasterPixels) {
         m_aside.reset();
-        m_banding.reset();
+        letBandsGo();
+        stage().letGo(std::move(m_raster));
         m_raster = rasterise(m_rasterScale, pixels);
         m_rasterPixels = pixels;
         m_rasterBounds = boundingRect();

@@ -30,6 +30,7 @@ class Picture : public Clip {
 public:
     /// Pictures with the same `key` must look alike, and share one raster. Without a key it has its own.
     Picture(Clip& parent, const QRectF& box, DrawFunction draw, QString key = {});
+    ~Picture() override;
 
     void setDrawing(DrawFunction draw, QString key = {});
     /// As `setDrawing`, for a costly drawing that reads nothing but what it holds, such as copies of what it
@@ -128,6 +129,8 @@ private:
     /// not pay or cannot be done.
     bool copyOpaquePart(QPainter& painter, QPoint at) const;
     QImage rasterise(double pixelsPerUnit, const QRect& pixels);
+    /// Lets the raster being made in bands go, if one is.
+    void letBandsGo();
     /// Has the wanted raster made on another thread; true once it is.
     bool prepareAside(const Wanted& wanted);
     QString sizedKey(double pixelsPerUnit, const QRect& pixels) const;

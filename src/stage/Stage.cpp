@@ -17,6 +17,11 @@ namespace brix {
 namespace {
 
 constexpr qsizetype rasterCacheBytes = 32 << 20;
+/// A raster at least this large comes straight from the system, and goes back to it when freed.
+constexpr qsizetype largeRasterBytes = 1 << 20;
+/// Freeing a raster at least this large may hand pages back to the system, which takes the thread that
+/// frees it a fraction of a millisecond or more.
+constexpr qsizetype letGoAsideBytes = 128 << 10;
 /// Of a frame's 16.7 ms, what rasterising ahead may take at most: the rest is for the frame's own work and
 /// its paint, which the first paint of a screen makes large.
 constexpr qint64 prepareBudgetNs = 3'000'000;
@@ -120,7 +125,7 @@ Stage::Stage(Clock& clock, QSizeF size, Language language)
 #ifdef __GLIBC__
     // A picture of a megabyte or more comes straight from the system and goes straight back when freed, as
     // the allocator would otherwise raise this bound as it goes and keep what pictures leave behind.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_MMAP_THRESHOLD, largeRasterBytes);
 #endif
     // Qt's pool has a thread for each core. The painting thread keeps one for as long as the frames paint,
     // and each thread aside one while drawings wait. With one or two cores, a drawing aside would wait for
@@ -158,6 +163,15 @@ Stage::Stage(Clock& clock, QSizeF size, Language language)
 Stage::~Stage()
 {
     m_scene.clear(); // While the clips can still reach their stage.
+}
+
+void Stage::letGo(QImage&& raster)
+{
+    if (raster.sizeInBytes() < letGoAsideBytes) {
+        raster = QImage();
+        return;
+    }
+    drawAside([raster = std::move(raster)]() mutable { raster = QImage(); });
 }
 
 void Stage::prepare(std::vector<Clip*> clips, QObject& context, Callback ready)

@@ -57,6 +57,9 @@ public:
     /// Returns once all that was given to `drawAside` is drawn: for a picture of what a player would see
     /// a little later, say.
     void waitForAside() { m_asideThreads.waitForAll(); }
+    /// Lets a raster go that is no longer wanted. A large one is freed on a thread aside, as handing its
+    /// memory back to the system takes a frame a millisecond or more.
+    void letGo(QImage&& raster);
     /// Paints the window. What it shows for the first time is rasterised first, in what is left of the
     /// frame's share; what is not ready by then is kept from sight, with whatever new holds it, until it
     /// is, so that no frame takes long because something opened. It stays visible to the code and to the

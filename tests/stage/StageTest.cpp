@@ -1014,6 +1014,29 @@ TEST(StageThreads, ADrawingIsDoneOnThePaintingThreadWhenDrawReturnsHoweverLongIt
     }
 }
 
+TEST(StageThreads, ALargeRasterLetGoIsFreedOnAThreadAsideAndASmallOneAtOnce)
+{
+    TestPlatform platform;
+    Stage stage{platform.clock, Stage::designSize, Language::English};
+    struct Freed {
+        std::atomic<QThread*> on = nullptr;
+        std::vector<uchar> pixels;
+    };
+    for (const int side : {64, 1920}) {
+        SCOPED_TRACE(side);
+        Freed freed;
+        freed.pixels.resize(std::size_t{4} * side * side);
+        QImage raster(
+            freed.pixels.data(), side, side, 4 * side, QImage::Format_ARGB32_Premultiplied,
+            [](void* info) { static_cast<Freed*>(info)->on = QThread::currentThread(); }, &freed);
+        stage.letGo(std::move(raster));
+        EXPECT_TRUE(raster.isNull());
+        stage.waitForAside();
+        ASSERT_NE(freed.on.load(), nullptr);
+        EXPECT_EQ(freed.on.load() == QThread::currentThread(), side < 512);
+    }
+}
+
 TEST_F(StageTest, APictureDrawnAsideIsMadeThoughWhatHoldsItIsScaledAnewEveryFrame)
 {
     StageWindow window(stage, platform.lifecycle);

@@ -54,6 +54,19 @@ Background::Background(Clip& parent, QSizeF screen, QByteArray encodedPicture)
     });
 }
 
+Background::~Background()
+{
+    stage().letGo(std::move(m_decoded));
+    // Once decoded, the decoding thread has let it go.
+    if (m_decoding && m_decoding->done.available() > 0)
+        stage().letGo(std::move(m_decoding->picture));
+}
+
+void Background::rasterMade()
+{
+    stage().letGo(std::move(m_decoded));
+}
+
 bool Background::canDrawNow() const
 {
     return !m_decoded.isNull() || !m_decoding || m_decoding->done.available() > 0;

@@ -11,13 +11,14 @@ class Background final : public Picture {
 public:
     /// Bytes that are no picture leave a plain colour.
     Background(Clip& parent, QSizeF screen, QByteArray encodedPicture);
+    ~Background() override;
 
 private:
     struct Decoding;
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     void draw(QPainter& painter) override;
-    void rasterMade() override { m_decoded = {}; }
+    void rasterMade() override;
     bool canDrawNow() const override;
 
     /// Kept encoded, since it is drawn again only when the window changes size.
