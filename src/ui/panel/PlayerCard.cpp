@@ -6,6 +6,7 @@
 #include "art/Paint.h"
 #include "art/Panel.h"
 #include "catalog/Progression.h"
+#include "stage/Stage.h"
 #include "ui/widget/Avatar.h"
 #include "ui/widget/PlayerParts.h"
 
@@ -92,6 +93,9 @@ Tween& PlayerCard::crown()
         *degrees = std::fmod(*degrees + shineDegreesPerFrame, 360);
         turning.redraw();
     });
+    // Both are large to make: on a card already shown they come in once they are made, over the frames
+    // before, rather than in the frame that first paints them.
+    stage().prepare({&m_behind}, *this, [] {});
 
     Button& banner = add<Button>("winner", Text{"Winner", "获胜"}, ButtonStyle{Tone::Brass, 170, 40});
     banner.setGlyph(glyph::crown);
