@@ -128,12 +128,12 @@ Stage::Stage(Clock& clock, QSizeF size, Language language)
     mallopt(M_MMAP_THRESHOLD, largeRasterBytes);
 #endif
     // Qt's pool has a thread for each core. The painting thread keeps one for as long as the frames paint,
-    // and each thread aside one while drawings wait. With one or two cores, a drawing aside would wait for
-    // good, and a screen with it; or a paint would wait for a table drawn aside. One more thread is left
-    // for the rest of the pool's work, such as decoding a background or what Qt shares out of the main
-    // thread.
+    // each thread aside one while drawings wait, and the one that frees rasters one while they wait. With
+    // one or two cores, a drawing aside would wait for good, and a screen with it; or a paint would wait
+    // for a table drawn aside. One more thread is left for the rest of the pool's work, such as decoding a
+    // background or what Qt shares out of the main thread.
     QThreadPool& pool = *QThreadPool::globalInstance();
-    pool.setMaxThreadCount(std::max(pool.maxThreadCount(), 1 + asideThreads + 1));
+    pool.setMaxThreadCount(std::max(pool.maxThreadCount(), 1 + asideThreads + 1 + 1));
     m_scene.setItemIndexMethod(QGraphicsScene::NoIndex);
     m_scene.setBackgroundBrush(bareColor);
     m_scene.addItem(m_root);
@@ -171,7 +171,7 @@ void Stage::letGo(QImage&& raster)
         raster = QImage();
         return;
     }
-    drawAside([raster = std::move(raster)]() mutable { raster = QImage(); });
+    m_freeing.start([raster = std::move(raster)]() mutable { raster = QImage(); });
 }
 
 void Stage::prepare(std::vector<Clip*> clips, QObject& context, Callback ready)

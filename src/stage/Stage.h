@@ -56,7 +56,11 @@ public:
     void drawAside(std::function<void()> drawing) { m_asideThreads.start(std::move(drawing)); }
     /// Returns once all that was given to `drawAside` is drawn: for a picture of what a player would see
     /// a little later, say.
-    void waitForAside() { m_asideThreads.waitForAll(); }
+    void waitForAside()
+    {
+        m_asideThreads.waitForAll();
+        m_freeing.waitForAll();
+    }
     /// Lets a raster go that is no longer wanted. A large one is freed on a thread aside, as handing its
     /// memory back to the system takes a frame a millisecond or more.
     void letGo(QImage&& raster);
@@ -151,6 +155,8 @@ private:
 
     PaintThread m_painter; // First, so that it is the last to go.
     AsideThreads m_asideThreads{asideThreads};
+    /// Where rasters are let go, so that freeing them holds up no drawing aside.
+    AsideThreads m_freeing{1};
     Clock& m_clock;
     Language m_language;
     Tweener m_tweener;

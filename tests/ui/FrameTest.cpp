@@ -153,7 +153,7 @@ TEST_F(Frame, ADialogGrowsOpenFromWhenItCanBeShownAndSaysOnceThatItHasOpened)
     EXPECT_TRUE(left);
 }
 
-TEST_F(Frame, APopupDimsTheWindowFromTheFrameAfterTheOneThatBuiltIt)
+TEST_F(Frame, APopupDimsTheWindowFromTheFrameAfterTheOneThatShowedIt)
 {
     game.showWindow(Stage::designSize.toSize());
     game.settle();
@@ -165,8 +165,13 @@ TEST_F(Frame, APopupDimsTheWindowFromTheFrameAfterTheOneThatBuiltIt)
         runPendingEvents();
         return repaints.takePixels();
     };
+    // Kept from sight while its pictures are made, it dims the window once it is shown.
     SlowDialog& dialog = services.open<SlowDialog>();
     EXPECT_LT(repaintedIn(1), 0.5 * windowPixels) << "the window repainted whole as the dialog was built";
+    for (int frame = 0; frame < 60 && !dialog.isVisible(); ++frame)
+        EXPECT_LT(repaintedIn(1), 0.5 * windowPixels) << "dimmed while the dialog could not be seen";
+    ASSERT_TRUE(dialog.isVisible());
+    EXPECT_LT(repaintedIn(1), 0.5 * windowPixels) << "the window repainted whole as the dialog came in";
     EXPECT_GT(repaintedIn(2), windowPixels) << "not dimmed";
 
     // Taken away, its shade fades from the frame after.

@@ -238,7 +238,7 @@ void ViewManager::addPopUp(IPopup& popup, bool dim)
     // have the whole window repainted in the frame that builds the popup.
     if (!dim)
         return;
-    m_stage.clock().after(1.5 * Clock::frameMs, &dimmer, [this, &dimmer, screen] {
+    const auto addShade = [this, &dimmer, screen] {
         if (dimmer.isRemoved())
             return;
         Canvas& shade = dimmer.add<Canvas>("shade", screen, [screen](QPainter& painter) {
@@ -248,6 +248,20 @@ void ViewManager::addPopUp(IPopup& popup, bool dim)
         shade.setOpacity(0);
         shade.tween(fadeSeconds).opacity(1);
         m_stage.flats().addVeil(shade);
+    };
+    // One that the stage keeps from sight while its pictures are made is shaded once it comes into sight:
+    // fading meanwhile, the shade would have the whole window repainted in the frames that make them.
+    m_stage.clock().after(1.5 * Clock::frameMs, &dimmer, [this, &popup, &dimmer, addShade] {
+        if (dimmer.isRemoved() || popup.isVisible())
+            return addShade();
+        auto shown = std::make_shared<QMetaObject::Connection>();
+        *shown = connect(&popup, &QGraphicsObject::visibleChanged, &dimmer,
+                         [this, &popup, &dimmer, addShade, shown] {
+                             if (!popup.isVisible())
+                                 return;
+                             disconnect(*shown);
+                             m_stage.clock().after(1.5 * Clock::frameMs, &dimmer, addShade);
+                         });
     });
 }
 
