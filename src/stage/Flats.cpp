@@ -17,8 +17,10 @@ namespace {
 
 /// A raster of more than this many windows' worth of pixels is not worth making.
 constexpr double mostWindows = 2;
-/// The most of a raster's memory that is taken in a frame, ahead of its first paint.
-constexpr qsizetype takenInFrameBytes = 2 << 20;
+/// The most of a raster's memory that is taken in a frame, ahead of its first paint. Each page of it is
+/// touched as it is taken, which on a slow machine costs some microseconds a page: two megabytes took a
+/// frame two milliseconds.
+constexpr qsizetype takenInFrameBytes = 512 << 10;
 /// Made ahead, a raster is made in bands of about this many pixels: a fraction of a millisecond each.
 constexpr qint64 bandPixels = 160'000;
 

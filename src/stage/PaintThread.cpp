@@ -58,8 +58,9 @@ void PaintThread::serve()
     m_changed.wakeAll();
 }
 
-AsideThreads::AsideThreads(int threads)
+AsideThreads::AsideThreads(int threads, bool trims)
     : m_threads(threads)
+    , m_trims(trims)
 {}
 
 AsideThreads::~AsideThreads()
@@ -102,10 +103,12 @@ void AsideThreads::serve()
         }
 #ifdef __GLIBC__
         // The allocator would keep for good what the drawings took on this thread: it is handed back once
-        // there is nothing more to draw.
-        lock.unlock();
-        malloc_trim(0);
-        lock.relock();
+        // there is nothing more to draw. That holds up the main thread's own taking and freeing meanwhile.
+        if (m_trims) {
+            lock.unlock();
+            malloc_trim(0);
+            lock.relock();
+        }
 #endif
     } while (!m_waiting.empty());
     --m_serving;

@@ -37,7 +37,8 @@ private:
 /// given, no more of them at once than the threads, while the frames go on.
 class AsideThreads final {
 public:
-    explicit AsideThreads(int threads);
+    /// With `trims`, the memory that the drawings left is handed back once there is nothing more to draw.
+    explicit AsideThreads(int threads, bool trims = true);
     AsideThreads(const AsideThreads&) = delete;
     AsideThreads& operator=(const AsideThreads&) = delete;
     /// Drops what has not begun, and waits for what has.
@@ -51,6 +52,7 @@ private:
     void serve();
 
     const int m_threads;
+    const bool m_trims;
     QMutex m_mutex;
     QWaitCondition m_idle;
     std::deque<std::function<void()>> m_waiting;

@@ -155,8 +155,9 @@ private:
 
     PaintThread m_painter; // First, so that it is the last to go.
     AsideThreads m_asideThreads{asideThreads};
-    /// Where rasters are let go, so that freeing them holds up no drawing aside.
-    AsideThreads m_freeing{1};
+    /// Where rasters are let go, so that freeing them holds up no drawing aside. The large ones go back to
+    /// the system as they are freed; trimming after the rest would hold up the main thread.
+    AsideThreads m_freeing{1, false};
     Clock& m_clock;
     Language m_language;
     Tweener m_tweener;
