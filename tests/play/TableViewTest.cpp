@@ -131,6 +131,22 @@ TEST_F(ShownTable, AFineAdjustButtonKeepsItsPressAndTurnsTheCue)
     EXPECT_EQ(pressesPassedOn, 1);
 }
 
+TEST_F(ShownTable, TheFineAdjustButtonsTurnWithTheCueAboutTheTableAndArePressedWhereTheyShow)
+{
+    // A thin cut on the pink, which keeps the panel shown.
+    table.setCrossPos(2000 * std::sin(7 * std::numbers::pi / 180), 2000);
+    play(1);
+    const double rotation = table.cue().rotation();
+    ASSERT_TRUE(table.adjustPanel().visible());
+    ASSERT_GT(std::abs(rotation - 180), 5);
+
+    const QPointF left = view.mapToScene(QTransform().rotate(rotation).map(QPointF(-120, 0)));
+    game.press(left);
+    play(5);
+    EXPECT_LT(table.cue().rotation(), rotation);
+    EXPECT_GT(table.cue().rotation(), rotation - 1);
+}
+
 TEST_F(ShownTable, TheFirstPressAimsAtThePointerWhateverTheScale)
 {
     game.moveTo(view.mapToScene(200, 150));
