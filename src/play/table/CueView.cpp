@@ -10,9 +10,11 @@ namespace brix {
 namespace {
 
 constexpr double cueLength = 410;
-/// Room for the butt, the widest part of the cue and of its shadow, and no more: the box is repainted as it
-/// turns.
-constexpr QRectF cueBox{-4, -9, cueLength + 12, 18};
+/// Room for the butt, the widest part of the cue, and no more: the box is repainted and its pixels drawn
+/// turned as it turns.
+constexpr QRectF cueBox{-4, -8, cueLength + 12, 16};
+/// The shadow's butt is wider.
+constexpr QRectF shadowBox{-4, -9, cueLength + 12, 18};
 /// The long meter's middle lies this far above the foot of the screen.
 constexpr double longMeterLift = 21;
 
@@ -34,7 +36,7 @@ void drawCueShadow(QPainter& painter)
 
 CueView::CueView(Clip& parent)
     : Clip(parent)
-    , m_shadow(lay("cueShadow", add<Picture>({}, cueBox, drawCueShadow), &CueView::m_shadow, true))
+    , m_shadow(lay("cueShadow", add<Picture>({}, shadowBox, drawCueShadow), &CueView::m_shadow, true))
     , m_stick(lay("cue", add<Picture>({}, cueBox, DrawFunction()), &CueView::m_stick, true))
     , m_powerMeter(lay("powerMeter", add<PowerBar>({}, QSizeF(140, 6)), &CueView::m_powerMeter, false))
     , m_longMeter(add<PowerBar>("pm2", QSizeF(324, 15)))
