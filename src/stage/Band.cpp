@@ -2,8 +2,11 @@
 
 #include "stage/Stage.h"
 
+#include <QRegion>
+
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace brix {
 namespace {
@@ -94,7 +97,7 @@ void Band::redraw()
         piece->update();
 }
 
-void Band::paintPiece(QPainter& painter, std::size_t index) const
+QRectF Band::sliceOf(std::size_t index) const
 {
     QRectF slice = m_pieces[index]->box();
     std::optional<double> before = index > 0 ? std::optional(m_cuts[index - 1]) : std::nullopt;
@@ -106,20 +109,53 @@ void Band::paintPiece(QPainter& painter, std::size_t index) const
         (m_acrossX ? slice.setLeft(*before) : slice.setTop(*before));
     if (after)
         (m_acrossX ? slice.setRight(*after) : slice.setBottom(*after));
+    return slice;
+}
+
+void Band::paintPiece(QPainter& painter, std::size_t index) const
+{
+    // The first piece that a paint reaches draws them all, clipped to their slices together: setting up
+    // the drawing of a turned picture costs about as much as the pixels of a short piece. Qt has clipped
+    // the paint to what it repaints already.
+    const QTransform world = painter.worldTransform();
+    if (const int pass = stage().pass(); pass != 0 && world.type() <= QTransform::TxScale) {
+        const std::pair<int, const QPainter*> drawing(pass, &painter);
+        if (std::exchange(m_drawnIn, drawing) == drawing)
+            return;
+        QRegion slices;
+        for (std::size_t each = 0; each < m_pieces.size(); ++each) {
+            // Rounded edge by edge, as Qt rounds a clip, so that slices that meet share their edge.
+            const QRectF placed = world.mapRect(sliceOf(each));
+            const QPoint from(qRound(placed.left()), qRound(placed.top()));
+            const QPoint to(qRound(placed.right()), qRound(placed.bottom()));
+            slices += QRect(from, QSize(to.x() - from.x(), to.y() - from.y()));
+        }
+        painter.save();
+        painter.resetTransform();
+        painter.setClipRegion(slices, Qt::IntersectClip);
+        painter.setWorldTransform(world);
+        draw(painter, m_line);
+        painter.restore();
+        return;
+    }
 
     const double count = static_cast<double>(m_pieces.size());
     const double stretch = (m_reach + margin) / std::max(m_line.length(), 1e-9);
     const QLineF part(m_line.pointAt(std::max(0.0, static_cast<double>(index) / count - stretch)),
                       m_line.pointAt(std::min(1.0, static_cast<double>(index + 1) / count + stretch)));
-
     painter.save();
-    painter.setClipRect(slice, Qt::IntersectClip);
+    painter.setClipRect(sliceOf(index), Qt::IntersectClip);
+    draw(painter, part);
+    painter.restore();
+}
+
+void Band::draw(QPainter& painter, const QLineF& part) const
+{
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                            QPainter::SmoothPixmapTransform);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::NoBrush);
     m_draw(painter, part);
-    painter.restore();
 }
 
 } // namespace brix

@@ -5,13 +5,17 @@
 #include <QLineF>
 #include <QPainter>
 
+#include <utility>
+#include <vector>
+
 namespace brix {
 
 /// Shows something long and thin, such as a cue or a line, as upright pieces along it. When it turns or
 /// moves, only a band about its old and its new place is repainted, never the box around it: a turned
 /// rectangle would be repainted by the upright one around it, and a long one lies across half the table.
 ///
-/// Each piece paints the pixels in its own slice across the line, so the pieces join without a seam.
+/// The pieces paint the pixels of their own slices across the line, so that they join without a seam: in a
+/// paint of the window or of a flat raster, with one drawing clipped to them all.
 class Band final : public Clip {
 public:
     /// Paints, in the parent's units, what lies along the line. `part` is the stretch of the line that the
@@ -28,7 +32,10 @@ public:
 private:
     class Piece;
 
+    /// Where the piece paints: its box, but for what lies past the cuts on either side.
+    QRectF sliceOf(std::size_t index) const;
     void paintPiece(QPainter& painter, std::size_t index) const;
+    void draw(QPainter& painter, const QLineF& part) const;
 
     Drawing m_draw;
     QLineF m_line;
@@ -37,6 +44,8 @@ private:
     std::vector<double> m_cuts;
     bool m_acrossX = true;
     std::vector<Piece*> m_pieces;
+    /// The paint that last drew all the pieces, and with what.
+    mutable std::pair<int, const QPainter*> m_drawnIn{0, nullptr};
 };
 
 } // namespace brix

@@ -420,6 +420,7 @@ void Flats::makeRows(Flat& flat, int from, int to)
     Clip& clip = *flat.clip;
     const Placement& placement = flat.placement;
     const auto draw = [&] {
+        const Stage::Pass pass(m_stage);
         QPainter painter(&flat.raster);
         const QRect rows(0, from, flat.raster.width(), to - from);
         painter.setCompositionMode(QPainter::CompositionMode_Source);

@@ -390,6 +390,7 @@ void Stage::paintWindow(const std::function<void()>& paint, const QRegion& repai
             m_lastPaintNs += painting.nsecsElapsed();
         m_repainted = nullptr;
     });
+    const Pass pass(*this);
     if (embedsWidgets())
         paint();
     else

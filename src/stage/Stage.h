@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace brix {
@@ -73,6 +74,23 @@ public:
     /// whole, however long it takes: for a picture of what a player would see a moment later.
     void paintWhole(const std::function<void()>& take);
     bool isPaintingWindow() const { return m_paintingWindow; }
+    /// One paint of the window, or of a flat raster, which may begin within another and ends before it does.
+    class Pass {
+    public:
+        explicit Pass(Stage& stage)
+            : m_stage(stage)
+            , m_outer(std::exchange(stage.m_pass, ++stage.m_passes))
+        {}
+        Pass(const Pass&) = delete;
+        Pass& operator=(const Pass&) = delete;
+        ~Pass() { m_stage.m_pass = m_outer; }
+
+    private:
+        Stage& m_stage;
+        int m_outer;
+    };
+    /// Tells one paint from another, while it goes on: 0 outside them.
+    int pass() const { return m_pass; }
     /// What the window's paint repaints, in the surface's device-independent pixels: nothing outside such a
     /// paint, in a paint that `paintWhole` runs, or while a flat raster is made, which is no part of the
     /// window.
@@ -175,6 +193,8 @@ private:
     bool m_paintingWindow = false;
     const QRegion* m_repainted = nullptr;
     bool m_paintingWhole = false;
+    int m_passes = 0;
+    int m_pass = 0;
     int m_widgets = 0;
     struct Cover {
         QPointer<Clip> clip;

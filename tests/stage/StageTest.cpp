@@ -374,6 +374,47 @@ TEST_F(StageTest, ABandShowsWhatOneDrawingWouldInPiecesThatHugTheLine)
     }
 }
 
+TEST_F(StageTest, ABandInTheWindowIsDrawnOnceAPaintAndShowsWhatOneDrawingWould)
+{
+    StageWindow window(stage, platform.lifecycle);
+    window.show();
+    window.resize(1420, 800);
+    platform.runFrames(2);
+    const auto shown = [&] { return QApplication::primaryScreen()->grabWindow(window.winId()).toImage(); };
+    constexpr double reach = 9;
+    int drawings = 0;
+    const auto stroke = [&drawings](QPainter& painter, const QLineF& line) {
+        ++drawings;
+        painter.setPen(QPen(QColor(255, 220, 80, 150), 2 * reach - 2, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(line);
+    };
+    for (const QLineF& line :
+         {QLineF(100, 100, 900, 500), QLineF(700, 40, 640, 600), QLineF(1000, 500, 120, 80)}) {
+        SCOPED_TRACE(line.p2().x());
+        Canvas& whole = root.add<Canvas>(
+            {}, QRectF(line.p1(), line.p2()).normalized().adjusted(-reach, -reach, reach, reach),
+            [&](QPainter& painter) { stroke(painter, line); });
+        platform.runFrames(1);
+        const QImage expected = shown();
+        whole.remove();
+        QLineF laid = line.translated(0, 3);
+        Band& band = root.add<Band>({}, [&](QPainter& painter, const QLineF&) { stroke(painter, laid); });
+        band.lay(laid, reach);
+        platform.runFrames(1);
+        ASSERT_GT(band.parts().size(), 2U);
+
+        // Moved back, the band repaints its old place and its new in one paint, with one drawing.
+        drawings = 0;
+        laid = line;
+        band.lay(laid, reach);
+        platform.runFrames(1);
+        EXPECT_EQ(drawings, 1);
+        EXPECT_EQ(pixelsApart(shown(), expected), 0);
+        band.remove();
+        platform.runFrames(1);
+    }
+}
+
 /// A picture of one colour that takes about `ms` to draw.
 DrawFunction slowFill(QRectF area, QColor color, int ms, int& drawn)
 {
