@@ -18,8 +18,9 @@ namespace brix {
 /// paint of the window or of a flat raster, with one drawing clipped to them all.
 class Band final : public Clip {
 public:
-    /// Paints, in the parent's units, what lies along the line. `part` is the stretch of the line that the
-    /// piece shows, with a margin at each end; a drawing may keep to it, or paint the whole and be clipped.
+    /// Paints, in the parent's units, what lies along the line. `part` is the stretch of the line to be
+    /// shown: all of it, or where one piece paints alone, the piece's with a margin at each end. A drawing
+    /// may keep to it, or paint the whole and be clipped.
     using Drawing = std::function<void(QPainter& painter, const QLineF& part)>;
 
     Band(Clip& parent, Drawing draw);

@@ -141,6 +141,7 @@ TEST_F(ShownTable, TheFineAdjustButtonsTurnWithTheCueAboutTheTableAndArePressedW
     ASSERT_GT(std::abs(rotation - 180), 5);
 
     const QPointF left = view.mapToScene(QTransform().rotate(rotation).map(QPointF(-120, 0)));
+    EXPECT_LT(QLineF(game.part("view.ladjust").scenePos(), left).length(), 1);
     game.press(left);
     play(5);
     EXPECT_LT(table.cue().rotation(), rotation);
