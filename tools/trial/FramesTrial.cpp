@@ -141,25 +141,130 @@ struct FrameLog {
     }
 };
 
+/// Times every frame of the games made while it watches, each shown in a full-HD window on its server,
+/// from the pointer's or the keyboard's events that came before it to the flush of the window's back store.
+/// What its server and the other players' devices do meanwhile is not timed. Each name given closes an
+/// opening: the frames that led up to it.
+class FrameWatch final : public GameWatcher {
+public:
+    FrameWatch(FrameLog& log, QString language)
+        : m_log(log)
+        , m_language(std::move(language))
+        , m_current(&log.openings.emplace_back())
+    {
+        Game::watch(this);
+    }
+
+    FrameWatch(const FrameWatch&) = delete;
+    FrameWatch& operator=(const FrameWatch&) = delete;
+    ~FrameWatch() override
+    {
+        Game::watch(nullptr);
+        if (m_current->worstMs == 0)
+            m_log.openings.pop_back();
+        else
+            m_current->name = m_language + "(after the last picture)";
+    }
+
+    void named(const QString& name) const
+    {
+        m_current->name = m_language + name;
+        m_current = &m_log.openings.emplace_back();
+    }
+
+private:
+    void launched(Game& game) override
+    {
+        // Only the first game on a server shows: the others are other players' devices.
+        if (m_shown.try_emplace(&game.server(), &game).second) {
+            game.showWindow(windowSize);
+            waitForExposure(game.window());
+            m_lastShown[&game] = shownPieces(game);
+        }
+        m_inputMs = 0;
+    }
+
+    void closing(Game& game) override
+    {
+        std::erase_if(m_shown, [&](const auto& shown) { return shown.second == &game; });
+    }
+
+    void frame(Game& game, const Callback& step) override
+    {
+        const auto shown = m_shown.find(&game.server());
+        Game* seen = shown == m_shown.end() ? nullptr : shown->second;
+        // What the tour opened itself between frames is new too.
+        const std::vector<Clip*> before = seen ? m_lastShown[seen] : std::vector<Clip*>();
+        const bool wasPreparing = seen && seen->services().stage.isPreparing();
+        const double ms = std::exchange(m_inputMs, 0) + ownMillisecondsOf(game, [&] {
+                              step();
+                              for (int turn = 0; turn < 3; ++turn)
+                                  QCoreApplication::processEvents();
+                          });
+        if (seen) {
+            std::vector<Clip*> after = shownPieces(*seen);
+            const bool isSwitching = seen->services().view.isSwitching();
+            m_log.add(ms, wasPreparing || !std::ranges::includes(before, after), isSwitching, *m_current);
+            // Everything of a match is play: its shots, its effects and its popups.
+            const BaseGame* session = Cueist(*seen).session();
+            if (session && session->matchState().isMatchRunning() && !isSwitching)
+                m_log.play.push_back(ms);
+            m_lastShown[seen] = std::move(after);
+        }
+    }
+
+    void input(Game& game, const Callback& send) override
+    {
+        // Another player's input is handled on their own device.
+        if (const auto shown = m_shown.find(&game.server()); shown != m_shown.end() && shown->second != &game)
+            return send();
+        m_inputMs += ownMillisecondsOf(game, send);
+    }
+
+    /// The time that the shown game on the server of `game` spends on `work`: what its server and the other
+    /// players' devices do meanwhile is done on machines of their own in play.
+    double ownMillisecondsOf(Game& game, const Callback& work) const
+    {
+        const auto shown = m_shown.find(&game.server());
+        if (shown == m_shown.end())
+            return millisecondsOf(work);
+        const TestPlatform& device = shown->second->platform();
+        const auto timeElsewhere = [&] { return game.server().timeElsewhere(device); };
+        const auto elsewhere = timeElsewhere();
+        const double ms = millisecondsOf(work);
+        return ms - std::chrono::duration<double, std::milli>(timeElsewhere() - elsewhere).count();
+    }
+
+    static double millisecondsOf(const Callback& work)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+
+    FrameLog& m_log;
+    QString m_language;
+    mutable FrameLog::Opening* m_current;
+    double m_inputMs = 0;
+    std::map<TestServer*, Game*> m_shown;
+    std::map<Game*, std::vector<Clip*>> m_lastShown;
+};
+
 /// The whole game in a full-HD window, with every frame timed from the pointer's events to the flush of
-/// the window's back store, without what its server does meanwhile.
+/// the window's back store, without what its server does meanwhile. Its launch is the process's first, made
+/// with cold caches, and each of its frames is timed as the tour's are.
 class TimedGame {
 public:
     TimedGame(Language language, FrameLog& log)
-        : m_game({.device = {.language = language}, .record = {{"snooker", {{"tl", 12}}}}})
-        , m_log(log)
+        : m_log(log)
         , m_language(language == Language::Chinese ? "zh " : "en ")
+        , m_launch(std::make_unique<FrameWatch>(log, m_language))
+        , m_game({.device = {.language = language}, .record = {{"snooker", {{"tl", 12}}}}})
     {
-        m_game.showWindow(windowSize);
-        StageWindow& window = shownWindow();
-        waitForExposure(window);
-        m_surface = &window.surface();
+        m_launch->named("launch");
+        m_launch.reset();
+        m_surface = &shownWindow().surface();
         m_painted.emplace(*m_surface);
-        // The first picture after launch is an opening too.
-        FrameLog::Opening& first =
-            m_log.openings.emplace_back(FrameLog::Opening{.name = m_language + "launch"});
-        m_log.add(timed([] {}), true, false, first);
-        m_game.settle();
     }
 
     /// Aims right round the cue ball, and breaks at full power.
@@ -272,121 +377,29 @@ private:
         checkPixels();
     }
 
-    Game m_game;
     FrameLog& m_log;
     QString m_language;
+    /// Sees the frames of the launch, and no longer.
+    std::unique_ptr<FrameWatch> m_launch;
+    Game m_game;
     QWidget* m_surface = nullptr;
     std::optional<PaintCounter> m_painted;
 };
 
-/// The whole tour, with each game shown in a full-HD window on its server, and every frame timed from
-/// the pointer's or the keyboard's events that came before it to the flush of the window's back store.
-/// Each picture that the tour takes names an opening: the frames that led up to it. What the tour does
-/// outside the game, such as searching for a shot or scripting answers, is not timed, nor what its server
-/// and the other players' devices do.
-class TimedTour final : public tour::Tour, public test::GameWatcher {
+/// The whole tour, with every frame timed. Each picture that the tour takes names an opening. What the tour
+/// does outside the game, such as searching for a shot or scripting answers, is not timed.
+class TimedTour final : public tour::Tour {
 public:
     TimedTour(Language language, FrameLog& log)
         : Tour({}, language)
-        , m_log(log)
-        , m_language(language == Language::Chinese ? "zh " : "en ")
-        , m_current(&log.openings.emplace_back())
-    {
-        Game::watch(this);
-    }
+        , m_watch(log, language == Language::Chinese ? "zh " : "en ")
+    {}
 
-    TimedTour(const TimedTour&) = delete;
-    TimedTour& operator=(const TimedTour&) = delete;
-    ~TimedTour() override
-    {
-        Game::watch(nullptr);
-        if (m_current->worstMs == 0)
-            m_log.openings.pop_back();
-        else
-            m_current->name = m_language + "(after the last picture)";
-    }
-
-    void save(Game&, const QString& name) const override { named(name); }
-    void save(const QImage&, const QString& name) const override { named(name); }
+    void save(Game&, const QString& name) const override { m_watch.named(name); }
+    void save(const QImage&, const QString& name) const override { m_watch.named(name); }
 
 private:
-    void launched(Game& game) override
-    {
-        // Only the first game on a server shows: the others are other players' devices.
-        if (m_shown.try_emplace(&game.server(), &game).second) {
-            game.showWindow(windowSize);
-            waitForExposure(game.window());
-            m_lastShown[&game] = shownPieces(game);
-        }
-        m_inputMs = 0;
-    }
-
-    void closing(Game& game) override
-    {
-        std::erase_if(m_shown, [&](const auto& shown) { return shown.second == &game; });
-    }
-
-    void frame(Game& game, const Callback& step) override
-    {
-        const auto shown = m_shown.find(&game.server());
-        Game* seen = shown == m_shown.end() ? nullptr : shown->second;
-        // What the tour opened itself between frames is new too.
-        const std::vector<Clip*> before = seen ? m_lastShown[seen] : std::vector<Clip*>();
-        const bool wasPreparing = seen && seen->services().stage.isPreparing();
-        const double ms = std::exchange(m_inputMs, 0) + ownMillisecondsOf(game, [&] {
-                              step();
-                              for (int turn = 0; turn < 3; ++turn)
-                                  QCoreApplication::processEvents();
-                          });
-        if (seen) {
-            std::vector<Clip*> after = shownPieces(*seen);
-            m_log.add(ms, wasPreparing || !std::ranges::includes(before, after),
-                      seen->services().view.isSwitching(), *m_current);
-            m_lastShown[seen] = std::move(after);
-        }
-    }
-
-    void input(Game& game, const Callback& send) override
-    {
-        // Another player's input is handled on their own device.
-        if (const auto shown = m_shown.find(&game.server()); shown != m_shown.end() && shown->second != &game)
-            return send();
-        m_inputMs += ownMillisecondsOf(game, send);
-    }
-
-    /// The time that the shown game on the server of `game` spends on `work`: what its server and the other
-    /// players' devices do meanwhile is done on machines of their own in play.
-    double ownMillisecondsOf(Game& game, const Callback& work) const
-    {
-        const auto shown = m_shown.find(&game.server());
-        if (shown == m_shown.end())
-            return millisecondsOf(work);
-        const TestPlatform& device = shown->second->platform();
-        const auto timeElsewhere = [&] { return game.server().timeElsewhere(device); };
-        const auto elsewhere = timeElsewhere();
-        const double ms = millisecondsOf(work);
-        return ms - std::chrono::duration<double, std::milli>(timeElsewhere() - elsewhere).count();
-    }
-
-    static double millisecondsOf(const Callback& work)
-    {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    }
-
-    void named(const QString& name) const
-    {
-        m_current->name = m_language + name;
-        m_current = &m_log.openings.emplace_back();
-    }
-
-    FrameLog& m_log;
-    QString m_language;
-    mutable FrameLog::Opening* m_current;
-    double m_inputMs = 0;
-    std::map<TestServer*, Game*> m_shown;
-    std::map<Game*, std::vector<Clip*>> m_lastShown;
+    FrameWatch m_watch;
 };
 
 /// Every screen and table that the run visits, in both languages.
@@ -403,7 +416,7 @@ bool timeFrames(int framesOfAiming, const std::string& prefix)
     // BRIX_FRAMES_CHAPTERS may name the chapters to walk, with commas between; all of them by default.
     const QStringList named = qEnvironmentVariable("BRIX_FRAMES_CHAPTERS").split(',', Qt::SkipEmptyParts);
     for (const Language language : {Language::English, Language::Chinese}) {
-        const TimedTour walk(language, log);
+        TimedTour walk(language, log);
         for (const tour::Chapter& chapter : tour::chapters) {
             if (named.isEmpty() ||
                 named.contains(QString::fromUtf8(chapter.name.data(), chapter.name.size())))
