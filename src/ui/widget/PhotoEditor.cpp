@@ -58,7 +58,10 @@ void PhotoEditor::showPhoto()
     m_sources.setVisible(!hasPhoto());
     m_tools.setVisible(hasPhoto());
     m_frame.setEnabled(hasPhoto());
-    m_frame.setDrawing([this](QPainter& painter) { drawPortrait(painter, m_frame.box(), m_photo); });
+    // The photo is scaled to fit in each drawing, which each band of one would pay for again, at about a
+    // millisecond: it is drawn whole on another thread, from what it holds by value.
+    m_frame.setDrawingAside(
+        [photo = m_photo, area = m_frame.box()](QPainter& painter) { drawPortrait(painter, area, photo); });
 }
 
 } // namespace brix
